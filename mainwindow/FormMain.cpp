@@ -1,0 +1,52 @@
+#include "UnitMain.h"
+
+#include "Screen.h"
+#include "ui_FormMain.h"
+
+TFormMain::TFormMain(QWidget* Owner) : TForm(Owner) {
+  Ui::FormMain Definition;
+  Definition.setupUi(this);
+  PanelMainMenuFile = Definition.PanelMainMenuFile;
+  PanelMainMenuFileItems = Definition.PanelMainMenuFileItems;
+  PanelMainMenuFileExit1 = Definition.PanelMainMenuFileExit1;
+  PanelMainMenuFileExit2 = Definition.PanelMainMenuFileExit2;
+  PanelButtonQuit = Definition.PanelButtonQuit;
+  PaintBoxDontExit = Definition.PaintBoxDontExit;
+  PaintBoxExit = Definition.PaintBoxExit;
+  ButtonQuit = Definition.ButtonQuit;
+  TimerMousePos = Definition.TimerMousePos;
+}
+
+void TFormMain::FormMainOnCreate(TObject* Sender) {
+  FormMain->SetLeft(Screen->DesktopWidth() / 10);
+  FormMain->SetWidth((Screen->DesktopWidth() * 8) / 10);
+  FormMain->SetTop(Screen->DesktopHeight() / 10);
+  FormMain->SetHeight((Screen->DesktopHeight() * 8) / 10);
+  MenuItemsRight = PanelMainMenuFileItems->Left() + PanelMainMenuFileItems->Width();
+  QuitPanelMinTop = PanelMainMenuFile->Top() + PanelMainMenuFile->Height();
+  QuitPanelWidth = PanelButtonQuit->Width();
+  Constraints()->SetMinWidth(3 * QuitPanelWidth);
+  QuitPanelHalfWidth = QuitPanelWidth / 2;
+  QuitPanelHeight = PanelButtonQuit->Height();
+  Constraints()->SetMinHeight(3 * QuitPanelHeight);
+  QuitPanelHalfHeight = QuitPanelHeight / 2;
+  Glyphs[1] = new TBitmap;
+  Glyphs[1]->LoadFromResourceName("DONTEXIT");
+  Glyphs[2] = new TBitmap;
+  Glyphs[2]->LoadFromResourceName("EXIT");
+  FormMainOnResize(Sender);
+}
+
+void TFormMain::FormMainOnResize(TObject*) {
+  PanelButtonQuit->SetLeft(ClientWidth() / 2 - QuitPanelHalfWidth);
+  PanelButtonQuit->SetTop(ClientHeight() / 2 - QuitPanelHalfHeight);
+  FormAboveMinSize = false;
+}
+
+void TFormMain::MenuDismissal() {
+  FileMouseDown = false;
+  MenuActive = false;
+  PanelMainMenuFile->SetBevelOuter(bvNone);
+  PanelMainMenuFileItems->Hide();
+  QuitPanelMinTop = PanelMainMenuFile->Top() + PanelMainMenuFile->Height();
+}

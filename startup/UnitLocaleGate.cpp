@@ -1,0 +1,4 @@
+#include "UnitLocaleGate.h"
+
+void UnitLocaleGateInitialization() {}
+void UnitLocaleGateFinalization() {}

@@ -1,0 +1,78 @@
+#include "Application.h"
+
+#include "Forms.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+const QEvent::Type QuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() { DestroyForms(); }
+
+void TApplication::Adopt(TForm* Form) {
+  Forms.push_back(Form);
+  try {
+    Form->DoCreate();
+  } catch (const std::exception& Error) {
+    ShowException(Error);
+  }
+  if (!MainFormValue) {
+    Form->GuardCloseRequests();
+    MainFormValue = Form;
+  }
+}
+
+void TApplication::Run() {
+  if (!MainFormValue) return;
+  MainFormValue->Show();
+  do {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  } while (!TerminatedMark);
+}
+
+void TApplication::Terminate() {
+  QCoreApplication::postEvent(this, new QEvent(QuitRequest));
+}
+
+void TApplication::ProcessMessages() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+bool TApplication::event(QEvent* Event) {
+  if (Event->type() != QuitRequest) return QObject::event(Event);
+  TerminatedMark = true;
+  return true;
+}
+
+int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags) {
+  if (MessageBoxHook) return MessageBoxHook(Text, Caption, Flags);
+  QMessageBox Box((Flags & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  Caption.ToQString(), Text.ToQString(), QMessageBox::Ok);
+  Box.setWindowModality(Qt::ApplicationModal);
+  Box.exec();
+  return IDOK;
+}
+
+AnsiString TApplication::ExeName() const {
+  return AnsiString(QCoreApplication::applicationFilePath().toLocal8Bit());
+}
+
+void TApplication::ShowException(const std::exception& Error) {
+  MessageBox(AnsiString(Error.what()), ExtractFileName(ExeName()), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::DestroyForms() {
+  MainFormValue = nullptr;
+  for (auto Form = Forms.rbegin(); Form != Forms.rend(); ++Form) delete *Form;
+  Forms.clear();
+}

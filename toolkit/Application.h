@@ -1,0 +1,68 @@
+// The application object: creates the main form, runs the message loop until
+// its terminated mark is set, and shows message boxes.
+//
+// Qt drops a quit request made before its loop starts, so the mark is our
+// own: Terminate posts a request, and whichever loop takes it sets the mark.
+#pragma once
+
+#include "SysUtils.h"
+
+#include <QObject>
+#include <functional>
+#include <new>
+#include <vector>
+
+class TForm;
+
+inline constexpr int MB_OK = 0x00;
+inline constexpr int MB_ICONERROR = 0x10;
+inline constexpr int IDOK = 1;
+
+class TApplication : public QObject {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  void Initialize() {}
+
+  // Stores the new form in Reference before OnCreate runs, so that the
+  // creation handler can reach its own window through it.
+  template <typename TFormClass> void CreateForm(TFormClass*& Reference) {
+    Reference = nullptr;
+    auto* Form = new TFormClass(nullptr);
+    Reference = Form;
+    Adopt(Form);
+  }
+
+  void Run();
+  void Terminate();
+  void ProcessMessages();
+  bool Terminated() const { return TerminatedMark; }
+
+  int MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags);
+  AnsiString ExeName() const;
+  TForm* MainForm() const { return MainFormValue; }
+
+  // Destroys the forms the application owns.
+  void DestroyForms();
+
+  // Reports an error that escaped a handler, in a message box.
+  void ShowException(const std::exception& Error);
+
+  // Lets tests answer message boxes without a person.
+  using TMessageBoxHook = std::function<int(const AnsiString&, const AnsiString&, int)>;
+  void SetMessageBoxHook(TMessageBoxHook Hook) { MessageBoxHook = std::move(Hook); }
+
+protected:
+  bool event(QEvent* Event) override;
+
+private:
+  void Adopt(TForm* Form);
+
+  bool TerminatedMark = false;
+  TForm* MainFormValue = nullptr;
+  std::vector<TForm*> Forms;
+  TMessageBoxHook MessageBoxHook;
+};
+
+extern TApplication* Application;

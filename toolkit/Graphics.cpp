@@ -1,0 +1,36 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace {
+
+constexpr TColor SystemColorMark = 0xFF000000;
+
+QPalette::ColorRole RoleOfSystemColor(TColor Color) {
+  switch (Color) {
+  case clCaptionText: return QPalette::HighlightedText;
+  case clBtnShadow: return QPalette::Dark;
+  case clBtnText: return QPalette::ButtonText;
+  case clBtnHighlight: return QPalette::Light;
+  case clWindowText: return QPalette::WindowText;
+  default: return QPalette::Window;
+  }
+}
+
+} // namespace
+
+QColor ColorToQColor(TColor Color) {
+  if ((Color & SystemColorMark) == SystemColorMark)
+    return QApplication::palette().color(QPalette::Active, RoleOfSystemColor(Color));
+  return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+void TBitmap::LoadFromResourceName(const char* ResourceName) {
+  Picture = QPixmap(QStringLiteral(":/glyphs/%1").arg(QLatin1String(ResourceName)));
+}
+
+void TCanvas::Draw(int X, int Y, const TBitmap* Bitmap) {
+  if (Bitmap && !Bitmap->Empty()) Painter.drawPixmap(X, Y, Bitmap->Pixmap());
+}

@@ -1,0 +1,36 @@
+// The run of the program: the platform's objects first, then the program's
+// units in a fixed order, the main block, and the way back.
+#pragma once
+
+#include <memory>
+#include <span>
+
+class QApplication;
+
+// Creates Qt and the Application, Screen and Mouse objects, and takes them
+// down again in reverse order.
+class TPlatform {
+public:
+  TPlatform(int& Argc, char** Argv);
+  ~TPlatform();
+  TPlatform(const TPlatform&) = delete;
+  TPlatform& operator=(const TPlatform&) = delete;
+
+private:
+  std::unique_ptr<QApplication> Qt;
+};
+
+struct TUnit {
+  const char* Name;
+  void (*Initialization)();
+  void (*Finalization)();
+};
+
+// Initialises the units in order, runs the main block, destroys the forms
+// and finalises the units that were initialised, in reverse order. An error
+// escaping an initialisation finalises the units started so far (that one
+// included), is reported on stderr, and gives exit code 1.
+int RunUnits(std::span<const TUnit> Units, void (*MainBlock)());
+
+// Says on stderr why no window can be shown, if that is so.
+bool DisplayAvailable();
