@@ -64,7 +64,8 @@ void TFormMain::PanelMainMenuFileExitOnMouseMove(TObject* Sender, TShiftState, i
     PaintItem(PanelMainMenuFileExit1, clBtnFace, clBtnText, CaptionExit);
     PaintItem(PanelMainMenuFileExit2, clNavy, clCaptionText, CaptionDontExit);
     break;
-  default: break;
+  default:
+    break;
   }
 }
 

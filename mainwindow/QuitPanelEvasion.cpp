@@ -81,8 +81,9 @@ void TFormMain::TimerMousePosOnTimer(TObject*) {
   const TPoint P = PanelButtonQuit->ScreenToClient(*Pointer);
   if (P.X < 0 || P.X > PanelButtonQuit->Width() || P.Y < 0 || P.Y > PanelButtonQuit->Height())
     return;
-  const bool OnButton = ButtonQuit->Left() < P.X && P.X < ButtonQuit->Left() + ButtonQuit->Width() &&
-                        ButtonQuit->Top() < P.Y && P.Y < ButtonQuit->Top() + ButtonQuit->Height();
+  const bool OnButton = ButtonQuit->Left() < P.X &&
+                        P.X < ButtonQuit->Left() + ButtonQuit->Width() && ButtonQuit->Top() < P.Y &&
+                        P.Y < ButtonQuit->Top() + ButtonQuit->Height();
   if (FormAboveMinSize && OnButton) return;
   PanelButtonQuitOnMouseMove(TimerMousePos, TShiftState(), P.X, P.Y);
 }

@@ -1,8 +1,8 @@
 // The program's entry: the platform's objects, then the units in their
 // fixed order (the window's unit, then the locale gate), then the main block.
 
-#include "Application.h"
 #include "Program.h"
+#include "Application.h"
 #include "UnitLocaleGate.h"
 #include "UnitMain.h"
 

@@ -25,10 +25,7 @@ void TApplication::Adopt(TForm* Form) {
   } catch (const std::exception& Error) {
     ShowException(Error);
   }
-  if (!MainFormValue) {
-    Form->GuardCloseRequests();
-    MainFormValue = Form;
-  }
+  if (!MainFormValue) MainFormValue = Form;
 }
 
 void TApplication::Run() {
@@ -39,9 +36,7 @@ void TApplication::Run() {
   } while (!TerminatedMark);
 }
 
-void TApplication::Terminate() {
-  QCoreApplication::postEvent(this, new QEvent(QuitRequest));
-}
+void TApplication::Terminate() { QCoreApplication::postEvent(this, new QEvent(QuitRequest)); }
 
 void TApplication::ProcessMessages() {
   QCoreApplication::sendPostedEvents();
@@ -73,6 +68,7 @@ void TApplication::ShowException(const std::exception& Error) {
 
 void TApplication::DestroyForms() {
   MainFormValue = nullptr;
-  for (auto Form = Forms.rbegin(); Form != Forms.rend(); ++Form) delete *Form;
+  for (auto Form = Forms.rbegin(); Form != Forms.rend(); ++Form)
+    delete *Form;
   Forms.clear();
 }

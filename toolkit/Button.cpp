@@ -8,9 +8,12 @@ namespace {
 
 Qt::MouseButton QtButton(TMouseButton Button) {
   switch (Button) {
-  case mbLeft: return Qt::LeftButton;
-  case mbRight: return Qt::RightButton;
-  case mbMiddle: return Qt::MiddleButton;
+  case mbLeft:
+    return Qt::LeftButton;
+  case mbRight:
+    return Qt::RightButton;
+  case mbMiddle:
+    return Qt::MiddleButton;
   }
   return Qt::NoButton;
 }

@@ -14,9 +14,12 @@ namespace {
 
 TMouseButton ButtonOf(const QMouseEvent* Event) {
   switch (Event->button()) {
-  case Qt::RightButton: return mbRight;
-  case Qt::MiddleButton: return mbMiddle;
-  default: return mbLeft;
+  case Qt::RightButton:
+    return mbRight;
+  case Qt::MiddleButton:
+    return mbMiddle;
+  default:
+    return mbLeft;
   }
 }
 
@@ -99,17 +102,15 @@ void TForm::Show() {
     move(std::max(0, (Screen->DesktopWidth() - Width()) / 2),
          std::max(0, (Screen->DesktopHeight() - Height()) / 2));
   }
-  ShownBefore = true;
   show();
+  if (!ShownBefore) GuardCloseRequests();
+  ShownBefore = true;
   activateWindow();
 }
 
 void TForm::DoCreate() { emit OnCreate(this); }
 
-void TForm::GuardCloseRequests() {
-  winId();
-  windowHandle()->installEventFilter(this);
-}
+void TForm::GuardCloseRequests() { windowHandle()->installEventFilter(this); }
 
 bool TForm::QueryClose() {
   bool CanClose = true;
@@ -167,7 +168,9 @@ void TForm::RouteMouse(QMouseEvent* Event) {
     if (Left) Captured = nullptr;
     Target->MouseUp(ButtonOf(Event), Shift, Local.x(), Local.y());
     break;
-  default: Target->MouseMove(Shift, Local.x(), Local.y()); break;
+  default:
+    Target->MouseMove(Shift, Local.x(), Local.y());
+    break;
   }
 }
 
@@ -176,7 +179,9 @@ bool TForm::event(QEvent* Event) {
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonDblClick:
   case QEvent::MouseButtonRelease:
-  case QEvent::MouseMove: RouteMouse(static_cast<QMouseEvent*>(Event)); return true;
+  case QEvent::MouseMove:
+    RouteMouse(static_cast<QMouseEvent*>(Event));
+    return true;
   case QEvent::KeyPress: {
     auto* KeyEvent = static_cast<QKeyEvent*>(Event);
     Word Key = VirtualKeyOf(KeyEvent);
@@ -185,9 +190,14 @@ bool TForm::event(QEvent* Event) {
   }
   case QEvent::Move:
   case QEvent::Show:
-  case QEvent::WindowStateChange: FollowFrame(); break;
-  case QEvent::Resize: FollowFrame(); break;
-  default: break;
+  case QEvent::WindowStateChange:
+    FollowFrame();
+    break;
+  case QEvent::Resize:
+    FollowFrame();
+    break;
+  default:
+    break;
   }
   return TControl::event(Event);
 }

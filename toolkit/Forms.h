@@ -60,10 +60,6 @@ public:
   // Runs OnCreate; the application calls it once the definition is loaded.
   void DoCreate();
 
-  // Lets the window manager's close requests reach OnCloseQuery and nothing
-  // else; called once the native window exists.
-  void GuardCloseRequests();
-
   // Follows the frame the window manager has put around the window.
   void FollowFrame();
 
@@ -83,6 +79,9 @@ protected:
 private:
   friend class TSizeConstraints;
   void ApplyMinimumSize();
+  // Lets the window manager's close requests reach OnCloseQuery and nothing
+  // else; called once the native window exists.
+  void GuardCloseRequests();
   bool QueryClose();
   void RouteMouse(QMouseEvent* Event);
 

@@ -10,12 +10,18 @@ constexpr TColor SystemColorMark = 0xFF000000;
 
 QPalette::ColorRole RoleOfSystemColor(TColor Color) {
   switch (Color) {
-  case clCaptionText: return QPalette::HighlightedText;
-  case clBtnShadow: return QPalette::Dark;
-  case clBtnText: return QPalette::ButtonText;
-  case clBtnHighlight: return QPalette::Light;
-  case clWindowText: return QPalette::WindowText;
-  default: return QPalette::Window;
+  case clCaptionText:
+    return QPalette::HighlightedText;
+  case clBtnShadow:
+    return QPalette::Dark;
+  case clBtnText:
+    return QPalette::ButtonText;
+  case clBtnHighlight:
+    return QPalette::Light;
+  case clWindowText:
+    return QPalette::WindowText;
+  default:
+    return QPalette::Window;
   }
 }
 

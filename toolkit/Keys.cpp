@@ -10,13 +10,13 @@ struct KeyCode {
 };
 
 constexpr KeyCode NamedKeys[] = {
-    {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},     {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
-    {Qt::Key_AltGr, 18},     {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},
-    {Qt::Key_Space, 32},     {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},      {Qt::Key_Left, 37},     {Qt::Key_Up, 38},      {Qt::Key_Right, 39},
-    {Qt::Key_Down, 40},      {Qt::Key_Print, 44},    {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},
-    {Qt::Key_Meta, 91},      {Qt::Key_Menu, 93},     {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9},   {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},  {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},
+    {Qt::Key_AltGr, 18},    {Qt::Key_Pause, 19},  {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
+    {Qt::Key_Home, 36},     {Qt::Key_Left, 37},   {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},     {Qt::Key_Print, 44},  {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
+    {Qt::Key_Meta, 91},     {Qt::Key_Menu, 93},   {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145},
 };
 
 } // namespace
@@ -44,9 +44,13 @@ TShiftState ShiftOfModifiers(Qt::KeyboardModifiers Modifiers) {
 TShiftState ShiftOfKey(const QKeyEvent* Event) {
   TShiftState Shift = ShiftOfModifiers(Event->modifiers());
   switch (Event->key()) {
-  case Qt::Key_Shift: return Shift | ssShift;
-  case Qt::Key_Control: return Shift | ssCtrl;
-  case Qt::Key_Alt: return Shift | ssAlt;
-  default: return Shift;
+  case Qt::Key_Shift:
+    return Shift | ssShift;
+  case Qt::Key_Control:
+    return Shift | ssCtrl;
+  case Qt::Key_Alt:
+    return Shift | ssAlt;
+  default:
+    return Shift;
   }
 }

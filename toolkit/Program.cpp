@@ -36,7 +36,8 @@ void Finalize(std::vector<const TUnit*>& Started) {
 
 } // namespace
 
-TPlatform::TPlatform(int& Argc, char** Argv) : Qt(std::make_unique<TGuardedApplication>(Argc, Argv)) {
+TPlatform::TPlatform(int& Argc, char** Argv)
+    : Qt(std::make_unique<TGuardedApplication>(Argc, Argv)) {
   QApplication::setQuitOnLastWindowClosed(false);
   QIcon Icon;
   Icon.addFile(QStringLiteral(":/icons/MAINICON32"));

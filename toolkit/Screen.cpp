@@ -8,7 +8,9 @@
 TScreen* Screen = nullptr;
 TMouse* Mouse = nullptr;
 
-int TScreen::DesktopWidth() const { return QGuiApplication::primaryScreen()->virtualSize().width(); }
+int TScreen::DesktopWidth() const {
+  return QGuiApplication::primaryScreen()->virtualSize().width();
+}
 
 int TScreen::DesktopHeight() const {
   return QGuiApplication::primaryScreen()->virtualSize().height();
@@ -32,7 +34,7 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
 
 std::optional<TPoint> TMouse::CursorPos() const {
   auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (X11) return QueryX11Pointer(X11->connection());
+  if (X11 && X11->connection()) return QueryX11Pointer(X11->connection());
   const QPoint Where = QCursor::pos();
   return TPoint{Where.x(), Where.y()};
 }

@@ -47,8 +47,10 @@ int StrToInt(const AnsiString& Text) {
 
 AnsiString ExtractFileName(const AnsiString& Path) {
   int Start = Path.Length();
-  while (Start > 0 && Path[Start] != '/') --Start;
+  while (Start > 0 && Path[Start] != '/')
+    --Start;
   QByteArray Name;
-  for (int Position = Start + 1; Position <= Path.Length(); ++Position) Name += Path[Position];
+  for (int Position = Start + 1; Position <= Path.Length(); ++Position)
+    Name += Path[Position];
   return AnsiString(Name);
 }

@@ -1,0 +1,186 @@
+"""Looking at and driving the program from outside, as a user would: the X
+server's windows, properties and pixels, and real input through XTest."""
+
+import os
+import subprocess
+import time
+import unittest
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+EXE = os.environ["TOUGHLUCK_EXE"]
+STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
+TITLE = " How on earth can this damned program be terminated ?"
+
+
+def display_name():
+    with open(os.path.join(STATE, "display")) as f:
+        return ":" + f.read().strip()
+
+
+class Desktop:
+    def __init__(self):
+        self.name = display_name()
+        self.d = display.Display(self.name)
+        self.root = self.d.screen().root
+
+    def close(self):
+        self.d.close()
+
+    def atom(self, name):
+        return self.d.intern_atom(name)
+
+    def wait_for(self, condition, what, timeout=5.0):
+        """Polls the X server until condition() gives a true value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for " + what)
+            time.sleep(0.01)
+
+    def client_windows(self):
+        """Top-level client windows the window manager knows, newest last."""
+        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+        return [self.d.create_resource_object("window", w) for w in (prop.value if prop else [])]
+
+    def title(self, window):
+        try:
+            prop = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
+            if prop:
+                return prop.value.decode()
+            name = window.get_wm_name()
+            return name.decode() if isinstance(name, bytes) else name
+        except Exception:
+            return None
+
+    def find(self, title):
+        for window in self.client_windows():
+            if self.title(window) == title:
+                return window
+        return None
+
+    def wait_window(self, title, timeout=5.0):
+        return self.wait_for(lambda: self.find(title), "a window titled %r" % title, timeout)
+
+    def is_viewable(self, window):
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except Exception:
+            return False
+
+    def frame_extents(self, window):
+        prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+        return tuple(prop.value) if prop else (0, 0, 0, 0)
+
+    def client_geometry(self, window):
+        """(x, y, width, height) of the client area on the screen."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def outer_geometry(self, window):
+        left, right, top, bottom = self.frame_extents(window)
+        x, y, width, height = self.client_geometry(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def move_pointer(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+
+    def pointer(self):
+        reply = self.root.query_pointer()
+        return (reply.root_x, reply.root_y)
+
+    def button(self, number=1, press=True, release=True):
+        if press:
+            xtest.fake_input(self.d, X.ButtonPress, number)
+        if release:
+            xtest.fake_input(self.d, X.ButtonRelease, number)
+        self.d.sync()
+
+    def key(self, *names):
+        """Presses the named keys in order and releases them in reverse."""
+        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+        for code in codes:
+            xtest.fake_input(self.d, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.d, X.KeyRelease, code)
+        self.d.sync()
+
+    def pixels(self, x, y, width, height):
+        """RGB tuples of a screen rectangle, row by row."""
+        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        return [[(data[(r * width + c) * 4 + 2], data[(r * width + c) * 4 + 1],
+                  data[(r * width + c) * 4]) for c in range(width)] for r in range(height)]
+
+
+class Program:
+    """The real binary, started on the test desktop and always stopped."""
+
+    def __init__(self, env=None):
+        environment = dict(os.environ, DISPLAY=display_name())
+        environment.update(env or {})
+        self.process = subprocess.Popen([EXE], env=environment, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+
+    def wait(self, timeout):
+        return self.process.wait(timeout=timeout)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.alive():
+            self.process.kill()
+        out, err = self.process.communicate()
+        return out.decode(errors="replace"), err.decode(errors="replace")
+
+
+class DesktopTest(unittest.TestCase):
+    """Starts the program with its window up; stops it after each test."""
+
+    env = None
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.desktop.move_pointer(5, 5)
+        self.program = Program(self.env)
+        self.addCleanup(self.stop_program)
+        self.window = self.desktop.wait_window(TITLE)
+        self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)
+                              and self.desktop.frame_extents(self.window) != (0, 0, 0, 0),
+                              "the window framed and shown")
+
+    def stop_program(self):
+        out, err = self.program.stop()
+        if "ERROR: AddressSanitizer" in err or "runtime error:" in err:
+            self.fail("sanitizer report:\n" + err)
+
+    def client_to_screen(self, x, y):
+        cx, cy, _, _ = self.desktop.client_geometry(self.window)
+        return (cx + x, cy + y)
+
+
+def find_exit_button(desktop, window):
+    """Screen rectangle (x, y, width, height) of the Exit button, found as the
+    bounding box of everything that differs from the window's face below the
+    File title's row."""
+    cx, cy, width, height = desktop.client_geometry(window)
+    top = 20
+    rows = desktop.pixels(cx, cy + top, width, height - top)
+    face = rows[-1][width // 2] if rows else None
+    xs, ys = [], []
+    for r, row in enumerate(rows):
+        for c, pixel in enumerate(row):
+            if pixel != face:
+                xs.append(c)
+                ys.append(r)
+    if not xs:
+        return None
+    return (cx + min(xs), cy + top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)

@@ -1,0 +1,59 @@
+"""The window as the window manager and the user see it."""
+
+import os
+import subprocess
+import unittest
+
+from Xlib import X
+
+from desktop import EXE, TITLE, Desktop, DesktopTest, find_exit_button
+
+
+class WindowTest(DesktopTest):
+    def test_title_hints_and_placement(self):
+        d = self.desktop
+        self.assertEqual(d.title(self.window), TITLE)
+        hints = self.window.get_full_property(d.atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
+        flags, functions = hints.value[0], hints.value[1]
+        self.assertTrue(flags & 1, "the hints name the allowed functions")
+        self.assertEqual(functions, 0x2 | 0x4, "move and resize only")
+        # 80 % of the 1920 x 1080 desktop, centred at the first showing.
+        self.assertEqual(d.outer_geometry(self.window), (192, 108, 1536, 864))
+
+    def test_exit_button_is_centred_in_the_client_area(self):
+        d = self.desktop
+        cx, cy, width, height = d.client_geometry(self.window)
+        button = d.wait_for(lambda: find_exit_button(d, self.window), "the Exit button drawn")
+        bx, by, bw, bh = button
+        self.assertEqual((bw, bh), (89, 25))
+        panel_left, panel_top = bx - 32 - cx, by - 32 - cy
+        self.assertEqual(panel_left, width // 2 - 76)
+        self.assertEqual(panel_top, height // 2 - 44)
+
+    def test_window_cannot_be_made_smaller_than_its_minimum(self):
+        d = self.desktop
+        subprocess.run(["xdotool", "windowsize", str(self.window.id), "200", "100"],
+                       env=dict(os.environ, DISPLAY=d.name), check=True)
+        d.wait_for(lambda: d.outer_geometry(self.window)[2:] == (459, 267),
+                   "the window stopped at its minimum size")
+        # The Exit button follows into the middle of the smaller client area.
+        _, _, width, height = d.client_geometry(self.window)
+        d.wait_for(lambda: (lambda b: b and (b[0] - 32 - d.client_geometry(self.window)[0],
+                                             b[1] - 32 - d.client_geometry(self.window)[1])
+                            == (width // 2 - 76, height // 2 - 44))(
+                                find_exit_button(d, self.window)),
+                   "the Exit button centred again")
+
+
+class NoDisplayTest(unittest.TestCase):
+    def test_without_a_display_the_program_says_so_and_exits_1(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        result = subprocess.run([EXE], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1)
+        lines = result.stderr.strip().splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertIn("display", lines[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

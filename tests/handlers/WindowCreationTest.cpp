@@ -1,0 +1,71 @@
+// The window's placement and size on the desktop it starts on, and the
+// measures its creation captures. Run once per desktop size.
+
+#include "FormFixture.h"
+#include "Screen.h"
+
+namespace {
+
+struct Placement {
+  int DesktopWidth, DesktopHeight;
+  int Left, Top, Width, Height; // set by the creation handler
+  int ShownLeft, ShownTop;      // after the first showing centres the window
+};
+
+constexpr Placement Placements[] = {
+    {1920, 1080, 192, 108, 1536, 864, 192, 108},
+    {1366, 768, 136, 76, 1092, 614, 137, 77},
+    {3840, 1080, 384, 108, 3072, 864, 384, 108},
+};
+
+const Placement* PlacementForThisDesktop() {
+  for (const Placement& P : Placements)
+    if (P.DesktopWidth == Screen->DesktopWidth() && P.DesktopHeight == Screen->DesktopHeight())
+      return &P;
+  return nullptr;
+}
+
+} // namespace
+
+class WindowCreationTest : public QObject {
+  Q_OBJECT
+private slots:
+  void CreationPlacesAndSizesFromTheDesktop() {
+    const Placement* Expected = PlacementForThisDesktop();
+    QVERIFY2(Expected, "no expectation for this desktop size");
+    Application->CreateForm(FormMain);
+    QCOMPARE(FormMain->Left(), Expected->Left);
+    QCOMPARE(FormMain->Top(), Expected->Top);
+    QCOMPARE(FormMain->Width(), Expected->Width);
+    QCOMPARE(FormMain->Height(), Expected->Height);
+
+    FormMain->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    QTRY_COMPARE(FormMain->Left(), Expected->ShownLeft);
+    QTRY_COMPARE(FormMain->Top(), Expected->ShownTop);
+    QCOMPARE(FormMain->Width(), Expected->Width);
+    QCOMPARE(FormMain->Height(), Expected->Height);
+  }
+
+  void CreationCapturesTheMeasures() {
+    QCOMPARE(QuitPanelWidth, 153);
+    QCOMPARE(QuitPanelHeight, 89);
+    QCOMPARE(QuitPanelHalfWidth, 76);
+    QCOMPARE(QuitPanelHalfHeight, 44);
+    QCOMPARE(MenuItemsRight, 88);
+    QCOMPARE(QuitPanelMinTop, 18);
+    QCOMPARE(FormMain->Constraints()->MinWidth(), 459);
+    QCOMPARE(FormMain->Constraints()->MinHeight(), 267);
+    QVERIFY(Glyphs[1] && !Glyphs[1]->Empty());
+    QVERIFY(Glyphs[2] && !Glyphs[2]->Empty());
+    QCOMPARE(FormAboveMinSize, false);
+  }
+
+  void CreationCentresTheQuitPanel() {
+    QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - QuitPanelHalfWidth);
+    QCOMPARE(FormMain->PanelButtonQuit->Top(), FormMain->ClientHeight() / 2 - QuitPanelHalfHeight);
+  }
+};
+
+TOUGHLUCK_TEST_MAIN(WindowCreationTest)
+#include "WindowCreationTest.moc"

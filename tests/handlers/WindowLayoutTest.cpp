@@ -1,0 +1,123 @@
+// The window definition as built, centring on resize, the minimum size, and
+// the menu dismissal.
+
+#include "FormFixture.h"
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init() { CreateFreshForm(); }
+
+  void DefinitionBuildsEveryControl() {
+    TFormMain* F = FormMain;
+    QCOMPARE(F->windowTitle(), QString(" How on earth can this damned program be terminated ?"));
+    struct Bounds {
+      TControl* Control;
+      TControl* Parent;
+      int Left, Top, Width, Height, Tag;
+      bool Visible;
+    };
+    const Bounds Table[] = {
+        {F->PanelButtonQuit, F, -1, -1, 153, 89, 0, true},
+        {F->ButtonQuit, F->PanelButtonQuit, 32, 32, 89, 25, 0, true},
+        {F->PanelMainMenuFileItems, F, 1, 19, 87, 39, 0, false},
+        {F->PanelMainMenuFileExit1, F->PanelMainMenuFileItems, 2, 2, 82, 16, 1, true},
+        {F->PaintBoxDontExit, F->PanelMainMenuFileExit1, 0, 0, 16, 16, 1, true},
+        {F->PanelMainMenuFileExit2, F->PanelMainMenuFileItems, 2, 21, 82, 16, 2, true},
+        {F->PaintBoxExit, F->PanelMainMenuFileExit2, 0, 0, 16, 16, 2, true},
+        {F->PanelMainMenuFile, F, 0, 0, 28, 18, 0, true},
+    };
+    for (const Bounds& B : Table) {
+      const QByteArray Name = B.Control->objectName().toLatin1();
+      QVERIFY2(B.Control->Parent() == B.Parent, Name);
+      if (B.Left >= 0) QVERIFY2(B.Control->Left() == B.Left && B.Control->Top() == B.Top, Name);
+      QVERIFY2(B.Control->Width() == B.Width && B.Control->Height() == B.Height, Name);
+      QVERIFY2(B.Control->Tag() == B.Tag, Name);
+      QVERIFY2(B.Control->Visible() == B.Visible, Name);
+    }
+    QCOMPARE(F->PanelMainMenuFile->Caption(), AnsiString("File"));
+    QCOMPARE(F->PanelMainMenuFileExit1->Caption(), AnsiString("       Don't Exit"));
+    QCOMPARE(F->PanelMainMenuFileExit2->Caption(), AnsiString("       Exit"));
+    QCOMPARE(F->PanelMainMenuFile->BevelOuter(), bvNone);
+    QCOMPARE(F->PanelMainMenuFileItems->BevelOuter(), bvRaised);
+    QCOMPARE(F->PanelButtonQuit->BevelOuter(), bvNone);
+    QCOMPARE(F->TimerMousePos->Interval(), 10);
+  }
+
+  void ControlsStackInDefinitionOrder() {
+    const QObjectList& Children = FormMain->children();
+    const auto Position = [&](QObject* Control) { return Children.indexOf(Control); };
+    QVERIFY(Position(FormMain->PanelButtonQuit) < Position(FormMain->PanelMainMenuFileItems));
+    QVERIFY(Position(FormMain->PanelMainMenuFileItems) < Position(FormMain->PanelMainMenuFile));
+  }
+
+  void ResizeCentresThePanel_data() {
+    QTest::addColumn<int>("ClientWidth");
+    QTest::addColumn<int>("ClientHeight");
+    QTest::addColumn<int>("Left");
+    QTest::addColumn<int>("Top");
+    QTest::newRow("800 x 500") << 800 << 500 << 324 << 206;
+    QTest::newRow("801 x 501, remainders dropped") << 801 << 501 << 324 << 206;
+    QTest::newRow("1000 x 700") << 1000 << 700 << 424 << 306;
+  }
+  void ResizeCentresThePanel() {
+    QFETCH(int, ClientWidth);
+    QFETCH(int, ClientHeight);
+    FormMain->PanelButtonQuit->SetLeft(-40);
+    FormMain->PanelButtonQuit->SetTop(900);
+    FormAboveMinSize = true;
+    SetClientSize(ClientWidth, ClientHeight);
+    QFETCH(int, Left);
+    QFETCH(int, Top);
+    QCOMPARE(FormMain->PanelButtonQuit->Left(), Left);
+    QCOMPARE(FormMain->PanelButtonQuit->Top(), Top);
+    QCOMPARE(FormAboveMinSize, false);
+  }
+
+  void ResizeLeavesTheDropdownLimitAlone() {
+    QuitPanelMinTop = 58;
+    SetClientSize(800, 500);
+    QCOMPARE(QuitPanelMinTop, 58);
+  }
+
+  void WindowCannotShrinkBelowItsMinimumOuterSize() {
+    FormMain->SetWidth(300);
+    FormMain->SetHeight(100);
+    QCOMPARE(FormMain->Width(), 459);
+    QCOMPARE(FormMain->Height(), 267);
+    QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - 76);
+  }
+
+  void ControlsMoveUnclampedAndReadBackAtOnce() {
+    TPanel* Panel = FormMain->PanelButtonQuit;
+    for (const QPoint Where : {QPoint(-50, -30), QPoint(5000, 4000), QPoint(0, 18)}) {
+      Panel->SetLeft(Where.x());
+      Panel->SetTop(Where.y());
+      QCOMPARE(Panel->Left(), Where.x());
+      QCOMPARE(Panel->Top(), Where.y());
+    }
+  }
+
+  void MenuDismissalClosesTheOpenDropdown() {
+    FileMouseDown = true;
+    MenuActive = true;
+    FormMain->PanelMainMenuFile->SetBevelOuter(bvLowered);
+    FormMain->PanelMainMenuFileItems->Show();
+    QuitPanelMinTop = 58;
+    FormMain->PanelButtonQuit->SetLeft(10);
+    FormMain->PanelButtonQuit->SetTop(60);
+
+    FormMain->MenuDismissal();
+
+    QCOMPARE(FileMouseDown, false);
+    QCOMPARE(MenuActive, false);
+    QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), bvNone);
+    QCOMPARE(FormMain->PanelMainMenuFileItems->Visible(), false);
+    QCOMPARE(QuitPanelMinTop, 18);
+    QCOMPARE(FormMain->PanelButtonQuit->Left(), 10);
+    QCOMPARE(FormMain->PanelButtonQuit->Top(), 60);
+  }
+};
+
+TOUGHLUCK_TEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"
