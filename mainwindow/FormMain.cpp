@@ -3,7 +3,7 @@
 #include "Screen.h"
 #include "ui_FormMain.h"
 
-TFormMain::TFormMain(QWidget* Owner) : TForm(Owner) {
+TFormMain::TFormMain(TComponent* Owner) : TForm(Owner) {
   Ui::FormMain Definition;
   Definition.setupUi(this);
   PanelMainMenuFile = Definition.PanelMainMenuFile;

@@ -13,7 +13,7 @@ class TFormMain : public TForm {
 public:
   // Builds the window from its definition: the controls, their properties
   // and the bindings of the handlers below to their events.
-  explicit TFormMain(QWidget* Owner);
+  explicit TFormMain(TComponent* Owner);
 
   TPanel* PanelMainMenuFile = nullptr;
   TPanel* PanelMainMenuFileItems = nullptr;

@@ -13,6 +13,9 @@
 
 class TControl;
 
+// What owns a form: the application passes none.
+using TComponent = QWidget;
+
 class TFont {
 public:
   explicit TFont(TControl& Owner) : Owner(Owner) {}

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Application.h"
+#include "FrameWatch.h"
 #include "Keys.h"
 #include "Screen.h"
 
@@ -63,6 +64,8 @@ TForm::TForm(QWidget* Parent) : TControl(Parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
+TForm::~TForm() = default;
+
 void TForm::SetWidth(int Value) {
   resize(Value - Frame.left() - Frame.right(), height());
   SizeSetByCode = true;
@@ -103,7 +106,10 @@ void TForm::Show() {
          std::max(0, (Screen->DesktopHeight() - Height()) / 2));
   }
   show();
-  if (!ShownBefore) GuardCloseRequests();
+  if (!ShownBefore) {
+    GuardCloseRequests();
+    FrameWatch = std::make_unique<TFrameWatch>(*this);
+  }
   ShownBefore = true;
   activateWindow();
 }
@@ -149,6 +155,13 @@ void TForm::RouteMouse(QMouseEvent* Event) {
   const QPoint Point = Event->position().toPoint();
   const bool Inside = rect().contains(Point);
   const bool Left = Event->button() == Qt::LeftButton;
+  const bool Pressed =
+      Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick;
+  const bool Released = Event->type() == QEvent::MouseButtonRelease;
+  // The capture lasts only while the left button is held: a left release
+  // that went elsewhere (to a message box, say) must not leave it behind.
+  if ((Left && Pressed) || (!(Event->buttons() & Qt::LeftButton) && !(Left && Released)))
+    Captured = nullptr;
   TControl* Target = Captured;
   if (!Target && Inside) {
     TControl* Under = TopmostControlAt(this, Point);
@@ -191,8 +204,6 @@ bool TForm::event(QEvent* Event) {
   case QEvent::Move:
   case QEvent::Show:
   case QEvent::WindowStateChange:
-    FollowFrame();
-    break;
   case QEvent::Resize:
     FollowFrame();
     break;

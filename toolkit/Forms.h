@@ -7,8 +7,10 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <memory>
 
 class TForm;
+class TFrameWatch;
 
 using TBorderIcons = unsigned; // 0: no system menu and no title bar buttons
 
@@ -34,6 +36,7 @@ public:
   using enum TPosition;
 
   explicit TForm(QWidget* Parent = nullptr);
+  ~TForm() override;
 
   int Left() const { return x(); }
   int Top() const { return y(); }
@@ -63,6 +66,9 @@ public:
   // Follows the frame the window manager has put around the window.
   void FollowFrame();
 
+  // Asks OnCloseQuery whether the window may close.
+  bool QueryClose();
+
 signals:
   void OnCreate(TObject* Sender);
   void OnResize(TObject* Sender);
@@ -82,7 +88,6 @@ private:
   // Lets the window manager's close requests reach OnCloseQuery and nothing
   // else; called once the native window exists.
   void GuardCloseRequests();
-  bool QueryClose();
   void RouteMouse(QMouseEvent* Event);
 
   TSizeConstraints ConstraintsValue{*this};
@@ -91,4 +96,5 @@ private:
   bool SizeSetByCode = false;
   bool ShownBefore = false;
   QPointer<TControl> Captured;
+  std::unique_ptr<TFrameWatch> FrameWatch;
 };

@@ -17,18 +17,13 @@ class WindowTest(DesktopTest):
         flags, functions = hints.value[0], hints.value[1]
         self.assertTrue(flags & 1, "the hints name the allowed functions")
         self.assertEqual(functions, 0x2 | 0x4, "move and resize only")
-        # 80 % of the 1920 x 1080 desktop, centred at the first showing.
-        self.assertEqual(d.outer_geometry(self.window), (192, 108, 1536, 864))
+        # 80 % of the 1920 x 1080 desktop, centred at the first showing, once
+        # the window has taken the frame the window manager gave it into account.
+        d.wait_for(lambda: d.outer_geometry(self.window) == (192, 108, 1536, 864),
+                   "outer geometry 1536 x 864 at (192, 108)")
 
     def test_exit_button_is_centred_in_the_client_area(self):
-        d = self.desktop
-        cx, cy, width, height = d.client_geometry(self.window)
-        button = d.wait_for(lambda: find_exit_button(d, self.window), "the Exit button drawn")
-        bx, by, bw, bh = button
-        self.assertEqual((bw, bh), (89, 25))
-        panel_left, panel_top = bx - 32 - cx, by - 32 - cy
-        self.assertEqual(panel_left, width // 2 - 76)
-        self.assertEqual(panel_top, height // 2 - 44)
+        self.desktop.wait_for(self.exit_button_centred, "the Exit button centred")
 
     def test_window_cannot_be_made_smaller_than_its_minimum(self):
         d = self.desktop
@@ -36,13 +31,17 @@ class WindowTest(DesktopTest):
                        env=dict(os.environ, DISPLAY=d.name), check=True)
         d.wait_for(lambda: d.outer_geometry(self.window)[2:] == (459, 267),
                    "the window stopped at its minimum size")
-        # The Exit button follows into the middle of the smaller client area.
-        _, _, width, height = d.client_geometry(self.window)
-        d.wait_for(lambda: (lambda b: b and (b[0] - 32 - d.client_geometry(self.window)[0],
-                                             b[1] - 32 - d.client_geometry(self.window)[1])
-                            == (width // 2 - 76, height // 2 - 44))(
-                                find_exit_button(d, self.window)),
-                   "the Exit button centred again")
+        d.wait_for(self.exit_button_centred, "the Exit button centred again")
+
+    def exit_button_centred(self):
+        """The 89 x 25 button drawn 32 pixels inside a panel that sits in the
+        middle of the client area as it is now (the window may still be
+        settling into its frame, and is not painted at once)."""
+        cx, cy, width, height = self.desktop.client_geometry(self.window)
+        button = find_exit_button(self.desktop, self.window)
+        return (button is not None and button[2:] == (89, 25)
+                and (button[0] - 32 - cx, button[1] - 32 - cy)
+                == (width // 2 - 76, height // 2 - 44))
 
 
 class NoDisplayTest(unittest.TestCase):
