@@ -22,7 +22,8 @@ constexpr int Rounds = 200000;
 
 double NanosecondsPerCall(const std::function<void()>& Call) {
   const auto Start = std::chrono::steady_clock::now();
-  for (int Round = 0; Round < Rounds; ++Round) Call();
+  for (int Round = 0; Round < Rounds; ++Round)
+    Call();
   const std::chrono::duration<double, std::nano> Elapsed = std::chrono::steady_clock::now() - Start;
   return Elapsed.count() / Rounds;
 }

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
 TApplication* Application = nullptr;
 
@@ -14,7 +16,10 @@ const QEvent::Type QuitRequest = static_cast<QEvent::Type>(QEvent::registerEvent
 
 } // namespace
 
-TApplication::TApplication() = default;
+// Logging off or shutting down asks the main form, as a close request does.
+TApplication::TApplication() {
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TApplication::AnswerSessionManager);
+}
 
 TApplication::~TApplication() { DestroyForms(); }
 
@@ -26,6 +31,13 @@ void TApplication::Adopt(TForm* Form) {
     ShowException(Error);
   }
   if (!MainFormValue) MainFormValue = Form;
+}
+
+// Without leave to interact there is no box to say why, and the answer is
+// still no; once the run is ending anyway it is yes.
+void TApplication::AnswerSessionManager(QSessionManager& Manager) {
+  if (!MainFormValue || TerminatedMark) return;
+  if (!Manager.allowsInteraction() || !MainFormValue->QueryClose()) Manager.cancel();
 }
 
 void TApplication::Run() {

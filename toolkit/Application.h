@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+class QSessionManager;
 class TForm;
 
 inline constexpr int MB_OK = 0x00;
@@ -58,6 +59,7 @@ protected:
 
 private:
   void Adopt(TForm* Form);
+  void AnswerSessionManager(QSessionManager& Manager);
 
   bool TerminatedMark = false;
   TForm* MainFormValue = nullptr;

@@ -13,6 +13,7 @@ public:
   AnsiString() = default;
   explicit AnsiString(const char* Text) : Bytes(Text) {}
   explicit AnsiString(const QByteArray& Text) : Bytes(Text) {}
+  AnsiString(const char* Text, int Length) : Bytes(Text, Length) {}
 
   template <std::size_t N> static AnsiString Constant(const char (&Text)[N]) {
     return AnsiString(QByteArray::fromRawData(Text, N - 1));

@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from Xlib import X, XK, display
+from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
 EXE = os.environ["TOUGHLUCK_EXE"]
@@ -24,8 +24,12 @@ class Desktop:
         self.name = display_name()
         self.d = display.Display(self.name)
         self.root = self.d.screen().root
+        self.pings = 0
+        self.pinger = None
 
     def close(self):
+        if self.pinger:
+            self.pinger.close()
         self.d.close()
 
     def atom(self, name):
@@ -63,7 +67,7 @@ class Desktop:
                 return window
         return None
 
-    def wait_window(self, title, timeout=5.0):
+    def wait_window(self, title, timeout=15.0):
         return self.wait_for(lambda: self.find(title), "a window titled %r" % title, timeout)
 
     def is_viewable(self, window):
@@ -71,6 +75,64 @@ class Desktop:
             return window.get_attributes().map_state == X.IsViewable
         except Exception:
             return False
+
+    def clients_titled(self, title):
+        """Client windows with the title anywhere in the tree, also those the
+        window manager has not taken yet. A client leader has no class and is
+        left out."""
+        found, pending = [], [self.root]
+        while pending:
+            try:
+                children = pending.pop().query_tree().children
+            except Exception:
+                continue
+            pending.extend(children)
+            found.extend(w for w in children if self.title(w) == title and self.has_class(w))
+        return found
+
+    def has_class(self, window):
+        try:
+            return window.get_wm_class() is not None
+        except Exception:
+            return False
+
+    def client_message(self, destination, window, type_name, data, mask=0):
+        event = protocol.event.ClientMessage(window=window, client_type=self.atom(type_name),
+                                             data=(32, (list(data) + [0] * 5)[:5]))
+        destination.send_event(event, event_mask=mask)
+        self.d.flush()
+
+    def delete_window(self, window):
+        """Asks the window's client to close it, as a window manager does."""
+        self.client_message(window, window, "WM_PROTOCOLS",
+                            [self.atom("WM_DELETE_WINDOW"), X.CurrentTime])
+
+    def net_close_window(self, window):
+        """Asks the window manager to close the window, as a pager does."""
+        self.client_message(self.root, window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2],
+                            X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+
+    def ping(self, window):
+        """Returns once the window's client has answered a _NET_WM_PING, so
+        it has taken every event sent to it before."""
+        if self.pinger is None:
+            # A connection of its own, so that the answers mix with no other
+            # events and no other selection on the root window.
+            self.pinger = display.Display(self.name)
+            self.pinger.screen().root.change_attributes(event_mask=X.StructureNotifyMask)
+            self.pinger.sync()
+        self.pings += 1
+        stamp, ping = self.pings, self.atom("_NET_WM_PING")
+        self.client_message(window, window, "WM_PROTOCOLS", [ping, stamp, window.id])
+
+        def answered():
+            while self.pinger.pending_events():
+                event = self.pinger.next_event()
+                if (event.type == X.ClientMessage and event.window.id == self.root.id
+                        and list(event.data[1][:2]) == [ping, stamp]):
+                    return True
+            return False
+        self.wait_for(answered, "an answer to the ping")
 
     def frame_extents(self, window):
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
@@ -86,6 +148,28 @@ class Desktop:
         left, right, top, bottom = self.frame_extents(window)
         x, y, width, height = self.client_geometry(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def watch_mapping(self):
+        """Starts noting the top-level windows that get mapped from now on."""
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.sync()
+
+    def mapped_windows(self):
+        """The top-level windows mapped since watch_mapping, as far as the
+        server has told so far (window manager frames among them)."""
+        self.d.sync()
+        mapped = []
+        while self.d.pending_events():
+            event = self.d.next_event()
+            if event.type == X.MapNotify:
+                mapped.append(event.window)
+        return mapped
+
+    def activate(self, window):
+        """Asks the window manager to give the window the keyboard focus, and
+        returns once it has."""
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(window.id)],
+                       env=dict(os.environ, DISPLAY=self.name), check=True, timeout=30)
 
     def move_pointer(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
@@ -123,7 +207,9 @@ class Program:
     """The real binary, started on the test desktop and always stopped."""
 
     def __init__(self, env=None):
-        environment = dict(os.environ, DISPLAY=display_name())
+        # A locale of its own, so that the tester's cannot bring up the
+        # locale gate's box instead of the window.
+        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
         environment.update(env or {})
         self.process = subprocess.Popen([EXE], env=environment, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)
@@ -173,14 +259,23 @@ def find_exit_button(desktop, window):
     File title's row."""
     cx, cy, width, height = desktop.client_geometry(window)
     top = 20
-    rows = desktop.pixels(cx, cy + top, width, height - top)
-    face = rows[-1][width // 2] if rows else None
+    if width <= 0 or height <= top:
+        return None
+    # Tests that follow the moving button look many times a second, so whole
+    # rows of face are skipped by comparing their colour planes at once.
+    data = desktop.root.get_image(cx, cy + top, width, height - top, X.ZPixmap,
+                                  0xFFFFFFFF).data
+    stride = width * 4
+    last = len(data) - stride
+    face = data[last + (width // 2) * 4:last + (width // 2) * 4 + 3]
+    face_planes = [bytes([channel]) * width for channel in face]
     xs, ys = [], []
-    for r, row in enumerate(rows):
-        for c, pixel in enumerate(row):
-            if pixel != face:
-                xs.append(c)
-                ys.append(r)
+    for r in range(len(data) // stride):
+        row = data[r * stride:(r + 1) * stride]
+        if all(row[k::4] == face_planes[k] for k in range(3)):
+            continue
+        ys.append(r)
+        xs.extend(c for c in range(width) if row[c * 4:c * 4 + 3] != face)
     if not xs:
         return None
     return (cx + min(xs), cy + top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)

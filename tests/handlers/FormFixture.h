@@ -39,6 +39,24 @@ inline void SetClientSize(int Width, int Height) {
   QCOMPARE(FormMain->ClientHeight(), Height);
 }
 
+// Gives a test its own application object, so that one test's terminated
+// mark cannot end another's loop.
+class FreshApplication {
+public:
+  FreshApplication() : Previous(Application) { Application = &Own; }
+  ~FreshApplication() {
+    Own.DestroyForms();
+    FormMain = nullptr;
+    Application = Previous;
+  }
+  FreshApplication(const FreshApplication&) = delete;
+  FreshApplication& operator=(const FreshApplication&) = delete;
+
+private:
+  TApplication Own;
+  TApplication* Previous;
+};
+
 #define TOUGHLUCK_TEST_MAIN(TestClass)                                                             \
   int main(int argc, char** argv) {                                                                \
     TPlatform Platform(argc, argv);                                                                \

@@ -29,22 +29,6 @@ constexpr TUnit Units[] = {
     {"Third", ThirdUp, ThirdDown},
 };
 
-// Gives each test its own application object, so that one test's
-// terminated mark cannot end another's loop.
-class FreshApplication {
-public:
-  FreshApplication() : Previous(Application) { Application = &Own; }
-  ~FreshApplication() {
-    Own.DestroyForms();
-    FormMain = nullptr;
-    Application = Previous;
-  }
-
-private:
-  TApplication Own;
-  TApplication* Previous;
-};
-
 } // namespace
 
 class UnitSequenceTest : public QObject {

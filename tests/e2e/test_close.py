@@ -1,0 +1,106 @@
+"""Close requests from the window manager and from other clients are refused
+with the message box and never take the window away; the Exit button is the
+one way out."""
+
+import unittest
+
+from desktop import DesktopTest, find_exit_button
+
+BOX = "toughluck"
+
+
+class CloseTest(DesktopTest):
+    def wait_box(self):
+        """The refusal box, up and holding the keyboard focus."""
+        d = self.desktop
+        box = d.wait_window(BOX)
+        d.wait_for(lambda: d.d.get_input_focus().focus == box, "the box focused")
+        return box
+
+    def dismiss(self, box):
+        d = self.desktop
+        d.key("Return")
+        d.wait_for(lambda: box not in d.clients_titled(BOX), "the box dismissed")
+
+    def dismiss_boxes(self):
+        """Dismisses boxes until the program has taken every request without
+        showing another one."""
+        d = self.desktop
+        while True:
+            # Two answers in a row: whatever the first one overtook has run.
+            d.ping(self.window)
+            d.ping(self.window)
+            if not d.clients_titled(BOX):
+                return
+            self.dismiss(self.wait_box())
+
+    def place(self):
+        # The size may still change once while the program first fits its
+        # window into the frame; the place does not.
+        return self.desktop.outer_geometry(self.window)[:2]
+
+    def assert_window_as_it_was(self, where):
+        self.assertTrue(self.program.alive())
+        self.assertTrue(self.desktop.is_viewable(self.window))
+        self.assertEqual(self.place(), where)
+
+    def test_close_request_shows_the_box_and_the_window_stays(self):
+        d = self.desktop
+        where = self.place()
+        requests = {
+            "Alt+F4": lambda: d.key("Alt_L", "F4"),
+            "WM_DELETE_WINDOW": lambda: d.delete_window(self.window),
+        }
+        for name, request in requests.items():
+            with self.subTest(name):
+                d.wait_for(lambda: d.d.get_input_focus().focus == self.window,
+                           "the window focused")
+                request()
+                box = self.wait_box()
+                self.assertNotEqual(box, self.window)
+                self.assert_window_as_it_was(where)
+                self.dismiss(box)
+                d.ping(self.window)
+                self.assert_window_as_it_was(where)
+
+    def test_twenty_close_requests_in_quick_succession(self):
+        d = self.desktop
+        where = self.place()
+        requests = [d.delete_window, d.net_close_window] * 10
+        for number, request in enumerate(requests):
+            request(self.window)
+            if number == 4:
+                # The next ones arrive while the box is open ...
+                self.wait_box()
+            if number == 9:
+                # ... and while the handler processes messages after it.
+                d.key("Return")
+        self.assert_window_as_it_was(where)
+        self.dismiss_boxes()
+        self.assert_window_as_it_was(where)
+        self.assertEqual(d.clients_titled(BOX), [])
+
+    def test_click_on_the_exit_button_ends_the_program(self):
+        d = self.desktop
+        # A move over the window's face lets the pointer rest on the button.
+        d.move_pointer(*self.client_to_screen(40, 300))
+        d.ping(self.window)
+        x, y, width, height = d.wait_for(lambda: find_exit_button(d, self.window),
+                                         "the Exit button drawn")
+        d.move_pointer(x + width // 2, y + height // 2)
+        d.ping(self.window)
+        d.button(1)
+
+        boxes = []
+
+        def ended():
+            boxes.extend(d.clients_titled(BOX))
+            return self.program.process.poll() is not None
+
+        d.wait_for(ended, "the program ended", timeout=2.0)
+        self.assertEqual(self.program.process.returncode, 0)
+        self.assertEqual(boxes, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,143 @@
+"""The Exit button keeping away from a real pointer, watched on the screen."""
+
+import os
+import subprocess
+import unittest
+
+from desktop import DesktopTest, find_exit_button
+
+MARGIN = 32  # the panel's invisible margin around the button
+PANEL = (153, 89)
+BUTTON = (89, 25)
+MIN_TOP = 18  # the bottom of the File title
+STEP = 5  # the poll's step
+
+
+def strictly_inside(point, rect):
+    x, y = point
+    left, top, width, height = rect
+    return left < x < left + width and top < y < top + height
+
+
+def toward(value, target):
+    return value + (target > value) - (target < value)
+
+
+class EvasionTest(DesktopTest):
+    def button(self):
+        """The button's screen rectangle from a screenshot that shows it whole
+        (one taken in the middle of a redraw is taken again)."""
+        d = self.desktop
+
+        def whole():
+            rect = find_exit_button(d, self.window)
+            return rect if rect and rect[2:] == BUTTON else None
+
+        return d.wait_for(whole, "the Exit button drawn whole")
+
+    def wait_button(self, condition, what):
+        """The button's rectangle once condition(rectangle) holds."""
+
+        def met():
+            rect = self.button()
+            return rect if condition(rect) else None
+
+        return self.desktop.wait_for(met, what)
+
+    def panel(self, button):
+        """The panel's Left and Top in the client area, from its button."""
+        cx, cy, _, _ = self.desktop.client_geometry(self.window)
+        return (button[0] - MARGIN - cx, button[1] - MARGIN - cy)
+
+    def in_corner(self, panel):
+        _, _, width, height = self.desktop.client_geometry(self.window)
+        left, top = panel
+        return (left == 0 or left + PANEL[0] == width) and (top <= MIN_TOP
+                                                            or top + PANEL[1] == height)
+
+    def file_title(self):
+        cx, cy, _, _ = self.desktop.client_geometry(self.window)
+        return self.desktop.pixels(cx, cy, 28, 18)
+
+    def watch(self, count):
+        """The button's rectangle in `count` screenshots in a row, which span
+        many periods of the 10 ms poll."""
+        seen = []
+        self.desktop.wait_for(lambda: seen.append(self.button()) or len(seen) >= count,
+                              "%d screenshots" % count)
+        return seen
+
+    def test_pointer_on_the_margin_pushes_the_panel_away(self):
+        d = self.desktop
+        bx, by, _, bh = self.button()
+        # 10 pixels left of the button, on the panel's middle row: pushed
+        # right only, until the pointer is just outside the panel.
+        pointer = (bx - 10, by + bh // 2)
+        d.move_pointer(*pointer)
+        moved = self.wait_button(lambda b: b[0] - MARGIN > pointer[0],
+                                 "the panel moved off the pointer")
+        self.assertLessEqual(moved[0] - MARGIN - pointer[0], STEP)
+        self.assertEqual(moved[1], by)
+        self.assertEqual(set(self.watch(10)), {moved})
+
+    def test_a_chased_button_is_never_reached_and_jumps_out_of_a_corner(self):
+        d = self.desktop
+        # A smaller window brings the corners within a short chase.
+        subprocess.run(["xdotool", "windowsize", str(self.window.id), "640", "400"],
+                       env=dict(os.environ, DISPLAY=d.name), check=True)
+        d.wait_for(lambda: d.client_geometry(self.window)[2:] == (640, 400),
+                   "the window resized")
+        d.wait_for(lambda: self.panel(self.button()) == (640 // 2 - 76, 400 // 2 - 44),
+                   "the panel centred in the smaller window")
+        bx, by, _, _ = self.button()
+        # Starting over the window's face lets the pointer rest on the button,
+        # should it ever get there.
+        pointer = (bx - MARGIN - 40, by - MARGIN - 30)
+        d.move_pointer(*pointer)
+        jumps = []
+        last = None
+        for _ in range(3000):
+            button = self.button()
+            self.assertFalse(strictly_inside(pointer, button),
+                             "pointer %s reached the button %s" % (pointer, button))
+            panel = self.panel(button)
+            if last and panel != last and self.in_corner(last):
+                jumps.append((last, panel))
+                self.assertGreater(max(abs(panel[0] - last[0]), abs(panel[1] - last[1])), STEP,
+                                   "left the corner %s by a jump" % (last,))
+                if len(jumps) == 3:
+                    break
+            last = panel
+            pointer = (toward(pointer[0], button[0] + BUTTON[0] // 2),
+                       toward(pointer[1], button[1] + BUTTON[1] // 2))
+            d.move_pointer(*pointer)
+        self.assertEqual(len(jumps), 3, "the chase drove the panel into corners")
+
+    def test_after_a_move_over_the_face_a_jump_onto_the_button_rests(self):
+        d = self.desktop
+        button = self.button()
+        flat = self.file_title()
+        # The window's face flattens the File title that the pointer raised;
+        # the same move lets the pointer rest on the button.
+        d.move_pointer(*self.client_to_screen(10, 8))
+        d.wait_for(lambda: self.file_title() != flat, "the File title raised")
+        d.move_pointer(*self.client_to_screen(200, 200))
+        d.wait_for(lambda: self.file_title() == flat, "the File title flat again")
+        # Off the button's centre, where the panel would be pushed if the
+        # pointer could not rest there.
+        d.move_pointer(button[0] + 20, button[1] + 8)
+        self.assertEqual(set(self.watch(30)), {button})
+
+    def test_without_a_move_over_the_face_a_jump_onto_the_button_is_dodged(self):
+        d = self.desktop
+        button = self.button()
+        pointer = (button[0] + 20, button[1] + 8)
+        d.move_pointer(*pointer)
+        moved = self.wait_button(lambda b: not strictly_inside(pointer, b),
+                                 "the button moved from under the pointer")
+        self.assertGreater(moved[0], button[0])
+        self.assertGreater(moved[1], button[1])
+
+
+if __name__ == "__main__":
+    unittest.main()
