@@ -9,7 +9,6 @@
 
 #include <QObject>
 #include <functional>
-#include <new>
 #include <vector>
 
 class QSessionManager;

@@ -139,7 +139,7 @@ std::optional<TLanguageId> UserDefaultLanguageId() {
     if (!Value || !*Value) continue;
     const std::optional<TPosixLocale> Locale = ParsePosixLocale(Value);
     const std::optional<TLanguageId> Language = Locale ? WindowsLanguageId(*Locale) : std::nullopt;
-    // Windows would only set its last error, which nobody reads here.
+    // Names the variable at fault but not its value, which may be anything.
     if (!Language) std::fprintf(stderr, "toughluck: the locale in %s cannot be read\n", Variable);
     return Language;
   }

@@ -12,6 +12,7 @@ from Xlib.ext import xtest
 EXE = os.environ["TOUGHLUCK_EXE"]
 STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
 TITLE = " How on earth can this damned program be terminated ?"
+BUTTON_SIZE = (89, 25)
 
 
 def display_name():
@@ -242,6 +243,12 @@ class DesktopTest(unittest.TestCase):
         self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)
                               and self.desktop.frame_extents(self.window) != (0, 0, 0, 0),
                               "the window framed and shown")
+        self.exit_button()
+
+    def exit_button(self):
+        """The Exit button's screen rectangle, once the window is painted."""
+        return self.desktop.wait_for(lambda: find_whole_exit_button(self.desktop, self.window),
+                                     "the Exit button drawn whole")
 
     def stop_program(self):
         out, err = self.program.stop()
@@ -279,3 +286,10 @@ def find_exit_button(desktop, window):
     if not xs:
         return None
     return (cx + min(xs), cy + top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
+def find_whole_exit_button(desktop, window):
+    """The Exit button's rectangle where the screen shows it whole: not before
+    the window's first paint, nor in the middle of a redraw."""
+    rect = find_exit_button(desktop, window)
+    return rect if rect and rect[2:] == BUTTON_SIZE else None

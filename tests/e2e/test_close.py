@@ -4,7 +4,7 @@ one way out."""
 
 import unittest
 
-from desktop import DesktopTest, find_exit_button
+from desktop import DesktopTest
 
 BOX = "toughluck"
 
@@ -85,8 +85,7 @@ class CloseTest(DesktopTest):
         # A move over the window's face lets the pointer rest on the button.
         d.move_pointer(*self.client_to_screen(40, 300))
         d.ping(self.window)
-        x, y, width, height = d.wait_for(lambda: find_exit_button(d, self.window),
-                                         "the Exit button drawn")
+        x, y, width, height = self.exit_button()
         d.move_pointer(x + width // 2, y + height // 2)
         d.ping(self.window)
         d.button(1)

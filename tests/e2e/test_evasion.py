@@ -4,11 +4,10 @@ import os
 import subprocess
 import unittest
 
-from desktop import DesktopTest, find_exit_button
+from desktop import BUTTON_SIZE, DesktopTest
 
 MARGIN = 32  # the panel's invisible margin around the button
 PANEL = (153, 89)
-BUTTON = (89, 25)
 MIN_TOP = 18  # the bottom of the File title
 STEP = 5  # the poll's step
 
@@ -24,22 +23,11 @@ def toward(value, target):
 
 
 class EvasionTest(DesktopTest):
-    def button(self):
-        """The button's screen rectangle from a screenshot that shows it whole
-        (one taken in the middle of a redraw is taken again)."""
-        d = self.desktop
-
-        def whole():
-            rect = find_exit_button(d, self.window)
-            return rect if rect and rect[2:] == BUTTON else None
-
-        return d.wait_for(whole, "the Exit button drawn whole")
-
     def wait_button(self, condition, what):
         """The button's rectangle once condition(rectangle) holds."""
 
         def met():
-            rect = self.button()
+            rect = self.exit_button()
             return rect if condition(rect) else None
 
         return self.desktop.wait_for(met, what)
@@ -63,13 +51,13 @@ class EvasionTest(DesktopTest):
         """The button's rectangle in `count` screenshots in a row, which span
         many periods of the 10 ms poll."""
         seen = []
-        self.desktop.wait_for(lambda: seen.append(self.button()) or len(seen) >= count,
+        self.desktop.wait_for(lambda: seen.append(self.exit_button()) or len(seen) >= count,
                               "%d screenshots" % count)
         return seen
 
     def test_pointer_on_the_margin_pushes_the_panel_away(self):
         d = self.desktop
-        bx, by, _, bh = self.button()
+        bx, by, _, bh = self.exit_button()
         # 10 pixels left of the button, on the panel's middle row: pushed
         # right only, until the pointer is just outside the panel.
         pointer = (bx - 10, by + bh // 2)
@@ -87,9 +75,9 @@ class EvasionTest(DesktopTest):
                        env=dict(os.environ, DISPLAY=d.name), check=True)
         d.wait_for(lambda: d.client_geometry(self.window)[2:] == (640, 400),
                    "the window resized")
-        d.wait_for(lambda: self.panel(self.button()) == (640 // 2 - 76, 400 // 2 - 44),
+        d.wait_for(lambda: self.panel(self.exit_button()) == (640 // 2 - 76, 400 // 2 - 44),
                    "the panel centred in the smaller window")
-        bx, by, _, _ = self.button()
+        bx, by, _, _ = self.exit_button()
         # Starting over the window's face lets the pointer rest on the button,
         # should it ever get there.
         pointer = (bx - MARGIN - 40, by - MARGIN - 30)
@@ -97,7 +85,7 @@ class EvasionTest(DesktopTest):
         jumps = []
         last = None
         for _ in range(3000):
-            button = self.button()
+            button = self.exit_button()
             self.assertFalse(strictly_inside(pointer, button),
                              "pointer %s reached the button %s" % (pointer, button))
             panel = self.panel(button)
@@ -108,14 +96,14 @@ class EvasionTest(DesktopTest):
                 if len(jumps) == 3:
                     break
             last = panel
-            pointer = (toward(pointer[0], button[0] + BUTTON[0] // 2),
-                       toward(pointer[1], button[1] + BUTTON[1] // 2))
+            pointer = (toward(pointer[0], button[0] + BUTTON_SIZE[0] // 2),
+                       toward(pointer[1], button[1] + BUTTON_SIZE[1] // 2))
             d.move_pointer(*pointer)
         self.assertEqual(len(jumps), 3, "the chase drove the panel into corners")
 
     def test_after_a_move_over_the_face_a_jump_onto_the_button_rests(self):
         d = self.desktop
-        button = self.button()
+        button = self.exit_button()
         flat = self.file_title()
         # The window's face flattens the File title that the pointer raised;
         # the same move lets the pointer rest on the button.
@@ -130,7 +118,7 @@ class EvasionTest(DesktopTest):
 
     def test_without_a_move_over_the_face_a_jump_onto_the_button_is_dodged(self):
         d = self.desktop
-        button = self.button()
+        button = self.exit_button()
         pointer = (button[0] + 20, button[1] + 8)
         d.move_pointer(*pointer)
         moved = self.wait_button(lambda b: not strictly_inside(pointer, b),

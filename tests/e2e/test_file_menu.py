@@ -2,7 +2,7 @@
 
 import unittest
 
-from desktop import DesktopTest, find_exit_button
+from desktop import DesktopTest
 
 NAVY = (0, 0, 128)
 TITLE = (14, 9)  # client positions of the menu's parts
@@ -21,8 +21,6 @@ class FileMenuTest(DesktopTest):
         # poll would close the menu.
         self.desktop.move_pointer(5, 5)
         self.desktop.activate(self.window)
-        self.desktop.wait_for(lambda: find_exit_button(self.desktop, self.window),
-                              "the window drawn")
         self.face = self.client_pixels(FACE[0], FACE[1], 1, 1)[0][0]
 
     def client_pixels(self, x, y, width, height):

@@ -6,7 +6,7 @@ import unittest
 
 from Xlib import X
 
-from desktop import EXE, TITLE, Desktop, DesktopTest, find_exit_button
+from desktop import EXE, TITLE, DesktopTest, find_whole_exit_button
 
 
 class WindowTest(DesktopTest):
@@ -38,8 +38,8 @@ class WindowTest(DesktopTest):
         middle of the client area as it is now (the window may still be
         settling into its frame, and is not painted at once)."""
         cx, cy, width, height = self.desktop.client_geometry(self.window)
-        button = find_exit_button(self.desktop, self.window)
-        return (button is not None and button[2:] == (89, 25)
+        button = find_whole_exit_button(self.desktop, self.window)
+        return (button is not None
                 and (button[0] - 32 - cx, button[1] - 32 - cy)
                 == (width // 2 - 76, height // 2 - 44))
 

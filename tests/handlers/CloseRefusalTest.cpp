@@ -72,12 +72,7 @@ protected:
 
 private slots:
   void init() {
-    CreateFreshForm();
-    SetClientSize(800, 500);
-    QCOMPARE(QuitPanelMinTop, 18);
-    // The cases assume no other events: the live poll would move the panel
-    // while the handler processes messages.
-    FormMain->TimerMousePos->blockSignals(true);
+    CreateQuietForm();
     FormMain->PanelButtonQuit->installEventFilter(this);
     HookMessageBox();
   }

@@ -39,6 +39,15 @@ inline void SetClientSize(int Width, int Height) {
   QCOMPARE(FormMain->ClientHeight(), Height);
 }
 
+// The window most handler cases start from: a client area of 800 x 500 and
+// the live poll silenced, so that only the calls a test makes move the panel.
+inline void CreateQuietForm() {
+  CreateFreshForm();
+  FormMain->TimerMousePos->blockSignals(true);
+  SetClientSize(800, 500);
+  QCOMPARE(QuitPanelMinTop, 18);
+}
+
 // Gives a test its own application object, so that one test's terminated
 // mark cannot end another's loop.
 class FreshApplication {

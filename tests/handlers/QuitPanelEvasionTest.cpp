@@ -53,11 +53,7 @@ class QuitPanelEvasionTest : public QObject {
   Q_OBJECT
 private slots:
   void init() {
-    CreateFreshForm();
-    // Only the calls a test makes may move the panel, not the live poll.
-    FormMain->TimerMousePos->blockSignals(true);
-    SetClientSize(800, 500);
-    QCOMPARE(QuitPanelMinTop, 18);
+    CreateQuietForm();
     QCOMPARE(QuitPanelWidth, 153);
     QCOMPARE(QuitPanelHeight, 89);
   }
