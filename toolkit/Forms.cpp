@@ -6,9 +6,12 @@
 #include "Screen.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -112,6 +115,23 @@ void TForm::Show() {
   }
   ShownBefore = true;
   activateWindow();
+  WaitUntilExposed();
+}
+
+// The window manager maps the window in its own time; a run that ends after
+// one pass of the loop must still have shown its window for a moment.
+void TForm::WaitUntilExposed() {
+  constexpr int Patience = 1000;
+  constexpr int CheckInterval = 10;
+  QEventLoop Loop;
+  QElapsedTimer Clock;
+  QTimer Check;
+  connect(&Check, &QTimer::timeout, &Loop, [&] {
+    if (windowHandle()->isExposed() || Clock.hasExpired(Patience)) Loop.quit();
+  });
+  Clock.start();
+  Check.start(CheckInterval);
+  Loop.exec();
 }
 
 void TForm::DoCreate() { emit OnCreate(this); }

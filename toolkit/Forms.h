@@ -57,7 +57,8 @@ public:
   void setBorderIcons(TBorderIcons Icons);
   void setPosition(TPosition Value) { PositionValue = Value; }
 
-  // Shows the window; the first showing applies the Position rule.
+  // Shows the window and returns once it is on the screen (or a second has
+  // passed); the first showing applies the Position rule.
   void Show();
 
   // Runs OnCreate; the application calls it once the definition is loaded.
@@ -85,6 +86,7 @@ protected:
 private:
   friend class TSizeConstraints;
   void ApplyMinimumSize();
+  void WaitUntilExposed();
   // Lets the window manager's close requests reach OnCloseQuery and nothing
   // else; called once the native window exists.
   void GuardCloseRequests();

@@ -26,8 +26,11 @@ class LocaleGateTest(unittest.TestCase):
         d.wait_for(lambda: d.is_viewable(box), "the box shown")
         self.assertIsNone(d.find(TITLE), "no window while the box is up")
         d.activate(box)
+        d.watch_mapping()
         d.key("Return")
         self.assertEqual(program.wait(timeout=5), 0)
+        # The window still comes up for the one pass of the loop.
+        self.assertTrue(d.mapped_windows(), "the window shown for a moment")
 
     def test_unlisted_locale_shows_the_window_without_a_box(self):
         d = self.desktop
