@@ -172,6 +172,12 @@ class Desktop:
         subprocess.run(["xdotool", "windowactivate", "--sync", str(window.id)],
                        env=dict(os.environ, DISPLAY=self.name), check=True, timeout=30)
 
+    def resize(self, window, width, height):
+        """Asks for a new client size, as a program other than the window's
+        own may; the window manager applies the window's size limits."""
+        subprocess.run(["xdotool", "windowsize", str(window.id), str(width), str(height)],
+                       env=dict(os.environ, DISPLAY=self.name), check=True, timeout=30)
+
     def move_pointer(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
         self.d.sync()

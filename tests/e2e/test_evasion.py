@@ -1,7 +1,5 @@
 """The Exit button keeping away from a real pointer, watched on the screen."""
 
-import os
-import subprocess
 import unittest
 
 from desktop import BUTTON_SIZE, DesktopTest
@@ -71,8 +69,7 @@ class EvasionTest(DesktopTest):
     def test_a_chased_button_is_never_reached_and_jumps_out_of_a_corner(self):
         d = self.desktop
         # A smaller window brings the corners within a short chase.
-        subprocess.run(["xdotool", "windowsize", str(self.window.id), "640", "400"],
-                       env=dict(os.environ, DISPLAY=d.name), check=True)
+        d.resize(self.window, 640, 400)
         d.wait_for(lambda: d.client_geometry(self.window)[2:] == (640, 400),
                    "the window resized")
         d.wait_for(lambda: self.panel(self.exit_button()) == (640 // 2 - 76, 400 // 2 - 44),

@@ -27,8 +27,7 @@ class WindowTest(DesktopTest):
 
     def test_window_cannot_be_made_smaller_than_its_minimum(self):
         d = self.desktop
-        subprocess.run(["xdotool", "windowsize", str(self.window.id), "200", "100"],
-                       env=dict(os.environ, DISPLAY=d.name), check=True)
+        d.resize(self.window, 200, 100)
         d.wait_for(lambda: d.outer_geometry(self.window)[2:] == (459, 267),
                    "the window stopped at its minimum size")
         d.wait_for(self.exit_button_centred, "the Exit button centred again")
