@@ -40,9 +40,9 @@ int StrToInt(const AnsiString& Text) {
     Value = Value * Base + Digit;
     if (Value > Limit) NotAnInteger(Text);
   }
-  const auto Bits = static_cast<std::uint32_t>(Value);
-  const auto Signed = static_cast<std::int32_t>(Bits);
-  return Negative ? -Signed : Signed;
+  // Negated in unsigned arithmetic, so that the smallest value does not
+  // overflow on its way.
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Negative ? 0 - Value : Value));
 }
 
 AnsiString ExtractFileName(const AnsiString& Path) {

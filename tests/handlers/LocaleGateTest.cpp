@@ -179,6 +179,11 @@ private slots:
     QTest::newRow("not a digit") << QByteArray("$04G9") << false << 0;
     QTest::newRow("space") << QByteArray("$04 9") << false << 0;
     QTest::newRow("too large") << QByteArray("$100000000") << false << 0;
+    QTest::newRow("decimal") << QByteArray("1049") << true << 1049;
+    QTest::newRow("smallest decimal")
+        << QByteArray("-2147483648") << true << std::numeric_limits<int>::min();
+    QTest::newRow("decimal too large") << QByteArray("2147483648") << false << 0;
+    QTest::newRow("sign alone") << QByteArray("-") << false << 0;
   }
 
   void StrToIntReadsHexadecimal() {
