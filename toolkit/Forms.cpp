@@ -175,13 +175,14 @@ void TForm::RouteMouse(QMouseEvent* Event) {
   const QPoint Point = Event->position().toPoint();
   const bool Inside = rect().contains(Point);
   const bool Left = Event->button() == Qt::LeftButton;
-  const bool Pressed =
-      Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick;
-  const bool Released = Event->type() == QEvent::MouseButtonRelease;
-  // The capture lasts only while the left button is held: a left release
-  // that went elsewhere (to a message box, say) must not leave it behind.
-  if ((Left && Pressed) || (!(Event->buttons() & Qt::LeftButton) && !(Left && Released)))
-    Captured = nullptr;
+  const bool LeftPress = Left && (Event->type() == QEvent::MouseButtonPress ||
+                                  Event->type() == QEvent::MouseButtonDblClick);
+  const bool LeftRelease = Left && Event->type() == QEvent::MouseButtonRelease;
+  const bool LeftHeld = Event->buttons() & Qt::LeftButton;
+  // A capture belongs to the left button held since its press. One whose
+  // release went elsewhere (to a message box, say) is dropped at the next
+  // left press or the next event without that button held.
+  if (LeftPress || (!LeftHeld && !LeftRelease)) Captured = nullptr;
   TControl* Target = Captured;
   if (!Target && Inside) {
     TControl* Under = TopmostControlAt(this, Point);
