@@ -265,6 +265,11 @@ class DesktopTest(unittest.TestCase):
         cx, cy, _, _ = self.desktop.client_geometry(self.window)
         return (cx + x, cy + y)
 
+    def client_pixels(self, x, y, width, height):
+        """RGB rows of a rectangle given in the window's client coordinates."""
+        sx, sy = self.client_to_screen(x, y)
+        return self.desktop.pixels(sx, sy, width, height)
+
 
 def find_exit_button(desktop, window):
     """Screen rectangle (x, y, width, height) of the Exit button, found as the

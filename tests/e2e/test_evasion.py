@@ -42,8 +42,7 @@ class EvasionTest(DesktopTest):
                                                             or top + PANEL[1] == height)
 
     def file_title(self):
-        cx, cy, _, _ = self.desktop.client_geometry(self.window)
-        return self.desktop.pixels(cx, cy, 28, 18)
+        return self.client_pixels(0, 0, 28, 18)
 
     def watch(self, count):
         """The button's rectangle in `count` screenshots in a row, which span

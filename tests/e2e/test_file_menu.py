@@ -23,10 +23,6 @@ class FileMenuTest(DesktopTest):
         self.desktop.activate(self.window)
         self.face = self.client_pixels(FACE[0], FACE[1], 1, 1)[0][0]
 
-    def client_pixels(self, x, y, width, height):
-        sx, sy = self.client_to_screen(x, y)
-        return self.desktop.pixels(sx, sy, width, height)
-
     def point(self, where):
         self.desktop.move_pointer(*self.client_to_screen(*where))
 
