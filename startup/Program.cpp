@@ -24,7 +24,7 @@ constexpr TUnit ProgramUnits[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (!DisplayAvailable()) return EXIT_FAILURE;
+  if (!SelectWindowSystem()) return EXIT_FAILURE;
   TPlatform Platform(argc, argv);
   return RunUnits(ProgramUnits, MainBlock);
 }

@@ -63,8 +63,11 @@ bool TApplication::event(QEvent* Event) {
 
 int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags) {
   if (MessageBoxHook) return MessageBoxHook(Text, Caption, Flags);
+  // A box belongs to the window on the screen, so the window manager keeps
+  // it above that window and centres it there; before it, it stands alone.
+  QWidget* Owner = MainFormValue && MainFormValue->isVisible() ? MainFormValue : nullptr;
   QMessageBox Box((Flags & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  Caption.ToQString(), Text.ToQString(), QMessageBox::Ok);
+                  Caption.ToQString(), Text.ToQString(), QMessageBox::Ok, Owner);
   Box.setWindowModality(Qt::ApplicationModal);
   Box.exec();
   return IDOK;

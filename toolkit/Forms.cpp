@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -69,44 +70,104 @@ TForm::TForm(QWidget* Parent) : TControl(Parent) {
 
 TForm::~TForm() = default;
 
+namespace {
+
+// A hair below a whole pixel still counts as that pixel, so that a frame
+// which divides evenly by the scale never rounds the wrong way.
+constexpr qreal Slack = 1e-6;
+
+int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack)); }
+int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
+
+bool WithinOnePixel(const QRect& A, const QRect& B) {
+  return std::abs(A.x() - B.x()) <= 1 && std::abs(A.y() - B.y()) <= 1 &&
+         std::abs(A.width() - B.width()) <= 1 && std::abs(A.height() - B.height()) <= 1;
+}
+
+} // namespace
+
+QRect TForm::OuterGeometry() const {
+  const QRect Client = geometry();
+  return QRect(RoundDown(Client.x() - Frame.left()), RoundDown(Client.y() - Frame.top()),
+               RoundDown(Client.width() + Frame.left() + Frame.right()),
+               RoundDown(Client.height() + Frame.top() + Frame.bottom()));
+}
+
+void TForm::SetLeft(int Value) { SetOuterGeometry(OuterGeometry().translated(Value - Left(), 0)); }
+
+void TForm::SetTop(int Value) { SetOuterGeometry(OuterGeometry().translated(0, Value - Top())); }
+
 void TForm::SetWidth(int Value) {
-  resize(Value - Frame.left() - Frame.right(), height());
-  SizeSetByCode = true;
+  QRect Outer = OuterGeometry();
+  Outer.setWidth(Value);
+  SetOuterGeometry(Outer);
 }
 
 void TForm::SetHeight(int Value) {
-  resize(width(), Value - Frame.top() - Frame.bottom());
-  SizeSetByCode = true;
+  QRect Outer = OuterGeometry();
+  Outer.setHeight(Value);
+  SetOuterGeometry(Outer);
+}
+
+void TForm::SetClientWidth(int Value) { SetWidth(RoundDown(Value + Frame.left() + Frame.right())); }
+
+void TForm::SetClientHeight(int Value) {
+  SetHeight(RoundDown(Value + Frame.top() + Frame.bottom()));
+}
+
+void TForm::SetOuterGeometry(const QRect& Outer) {
+  AskedOuter = Outer;
+  FitAskedGeometry();
+}
+
+void TForm::FitAskedGeometry() {
+  const QRect& Outer = *AskedOuter;
+  setGeometry(RoundUp(Outer.x() + Frame.left()), RoundUp(Outer.y() + Frame.top()),
+              RoundUp(Outer.width() - Frame.left() - Frame.right()),
+              RoundUp(Outer.height() - Frame.top() - Frame.bottom()));
+  AskedClient = geometry();
 }
 
 void TForm::setBorderIcons(TBorderIcons Icons) {
-  if (Icons == 0) setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The window manager keeps its close action (a key, a taskbar, the window
+  // menu): the request has to reach the program so it can be refused.
+  if (Icons == 0)
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 void TForm::ApplyMinimumSize() {
-  setMinimumSize(std::max(0, ConstraintsValue.MinWidth() - Frame.left() - Frame.right()),
-                 std::max(0, ConstraintsValue.MinHeight() - Frame.top() - Frame.bottom()));
+  setMinimumSize(std::max(0, RoundUp(ConstraintsValue.MinWidth() - Frame.left() - Frame.right())),
+                 std::max(0, RoundUp(ConstraintsValue.MinHeight() - Frame.top() - Frame.bottom())));
+}
+
+// The window manager announces its frame in device pixels where it can; Qt's
+// own reading is in whole logical pixels, which is all some managers give.
+QMarginsF TForm::CurrentFrame() const {
+  if (FrameWatch) {
+    if (const std::optional<QMargins> Extents = FrameWatch->Extents())
+      return QMarginsF(*Extents) / devicePixelRatioF();
+  }
+  return QMarginsF(windowHandle()->frameMargins());
 }
 
 void TForm::FollowFrame() {
-  const QWindow* Native = windowHandle();
-  if (!Native) return;
-  const QMargins Now = Native->frameMargins();
+  if (!windowHandle()) return;
+  const QMarginsF Now = CurrentFrame();
   if (Now == Frame) return;
-  const QSize Outer(Width(), Height());
   Frame = Now;
   ApplyMinimumSize();
-  if (SizeSetByCode) {
-    SizeSetByCode = false;
-    resize(Outer.width() - Frame.left() - Frame.right(),
-           Outer.height() - Frame.top() - Frame.bottom());
-  }
+  if (AskedOuter && WithinOnePixel(geometry(), AskedClient))
+    FitAskedGeometry();
+  else
+    AskedOuter.reset();
 }
 
 void TForm::Show() {
   if (!ShownBefore && PositionValue == poDesktopCenter) {
-    move(std::max(0, (Screen->DesktopWidth() - Width()) / 2),
-         std::max(0, (Screen->DesktopHeight() - Height()) / 2));
+    SetOuterGeometry(QRect(std::max(0, (Screen->DesktopWidth() - Width()) / 2),
+                           std::max(0, (Screen->DesktopHeight() - Height()) / 2), Width(),
+                           Height()));
   }
   show();
   if (!ShownBefore) {
@@ -169,7 +230,17 @@ void TForm::paintEvent(QPaintEvent*) {
   FillBackground(Painter);
 }
 
-void TForm::resizeEvent(QResizeEvent*) { emit OnResize(this); }
+// Some window managers, and the X server without one, apply a resize that
+// another program asks for without looking at the size limits; the window
+// grows back at once, and the handlers never see it smaller.
+void TForm::resizeEvent(QResizeEvent*) {
+  const QSize Least = size().expandedTo(minimumSize());
+  if (Least != size()) {
+    resize(Least);
+    return;
+  }
+  emit OnResize(this);
+}
 
 void TForm::RouteMouse(QMouseEvent* Event) {
   const QPoint Point = Event->position().toPoint();

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class TForm;
 class TFrameWatch;
@@ -38,19 +39,22 @@ public:
   explicit TForm(QWidget* Parent = nullptr);
   ~TForm() override;
 
-  int Left() const { return x(); }
-  int Top() const { return y(); }
-  int Width() const { return width() + Frame.left() + Frame.right(); }
-  int Height() const { return height() + Frame.top() + Frame.bottom(); }
-  void SetLeft(int Value) { move(Value, y()); }
-  void SetTop(int Value) { move(x(), Value); }
+  // Outer measures in logical pixels. At a fractional scale the frame may
+  // cover part of a logical pixel; sizes then round so that the client area
+  // is never smaller than asked and the outer size never larger.
+  int Left() const { return OuterGeometry().left(); }
+  int Top() const { return OuterGeometry().top(); }
+  int Width() const { return OuterGeometry().width(); }
+  int Height() const { return OuterGeometry().height(); }
+  void SetLeft(int Value);
+  void SetTop(int Value);
   void SetWidth(int Value);
   void SetHeight(int Value);
 
   int ClientWidth() const { return width(); }
   int ClientHeight() const { return height(); }
-  void SetClientWidth(int Value) { resize(Value, height()); }
-  void SetClientHeight(int Value) { resize(width(), Value); }
+  void SetClientWidth(int Value);
+  void SetClientHeight(int Value);
 
   TSizeConstraints* Constraints() { return &ConstraintsValue; }
 
@@ -64,7 +68,9 @@ public:
   // Runs OnCreate; the application calls it once the definition is loaded.
   void DoCreate();
 
-  // Follows the frame the window manager has put around the window.
+  // Follows the frame the window manager has put around the window: the
+  // outer geometry the program asked for is fitted to the new frame, unless
+  // the window manager has since given the window a geometry of its own.
   void FollowFrame();
 
   // Asks OnCloseQuery whether the window may close.
@@ -85,6 +91,10 @@ protected:
 
 private:
   friend class TSizeConstraints;
+  QRect OuterGeometry() const;
+  void SetOuterGeometry(const QRect& Outer);
+  void FitAskedGeometry();
+  QMarginsF CurrentFrame() const;
   void ApplyMinimumSize();
   void WaitUntilExposed();
   // Lets the window manager's close requests reach OnCloseQuery and nothing
@@ -94,8 +104,11 @@ private:
 
   TSizeConstraints ConstraintsValue{*this};
   TPosition PositionValue = poDesigned;
-  QMargins Frame;
-  bool SizeSetByCode = false;
+  QMarginsF Frame;
+  // What the program last asked for, outer, and the client rectangle that
+  // fitted it, as long as the window manager has not overridden it.
+  std::optional<QRect> AskedOuter;
+  QRect AskedClient;
   bool ShownBefore = false;
   QPointer<TControl> Captured;
   std::unique_ptr<TFrameWatch> FrameWatch;

@@ -2,22 +2,59 @@
 
 #include "Forms.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
+namespace {
+
+xcb_connection_t* X11Connection() {
+  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return X11 ? X11->connection() : nullptr;
+}
+
+} // namespace
+
 TFrameWatch::TFrameWatch(TForm& Form) : Form(Form), Window(Form.winId()) {
+  xcb_connection_t* Connection = X11Connection();
+  if (!Connection) return;
+  constexpr char Name[] = "_NET_FRAME_EXTENTS";
+  xcb_intern_atom_reply_t* Atom = xcb_intern_atom_reply(
+      Connection, xcb_intern_atom(Connection, 0, sizeof Name - 1, Name), nullptr);
+  if (Atom) ExtentsAtom = Atom->atom;
+  free(Atom);
+  ReadExtents();
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 TFrameWatch::~TFrameWatch() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
-// Qt reads the new frame only after this filter has seen the event, so the
-// form looks at it once the event has been handled.
+void TFrameWatch::ReadExtents() {
+  xcb_connection_t* Connection = X11Connection();
+  if (!Connection || !ExtentsAtom) return;
+  xcb_get_property_reply_t* Reply = xcb_get_property_reply(
+      Connection, xcb_get_property(Connection, 0, Window, ExtentsAtom, XCB_ATOM_CARDINAL, 0, 4),
+      nullptr);
+  if (!Reply) return;
+  if (Reply->format == 32 && xcb_get_property_value_length(Reply) == 4 * sizeof(std::uint32_t)) {
+    const auto* Value = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply));
+    // The property lists left, right, top and bottom.
+    ExtentsValue = QMargins(Value[0], Value[2], Value[1], Value[3]);
+  } else {
+    ExtentsValue.reset();
+  }
+  free(Reply);
+}
+
+// Qt reads its own notion of the frame only after this filter has seen the
+// event, so the form looks at it once the event has been handled.
 bool TFrameWatch::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
   if (EventType != "xcb_generic_event_t") return false;
   const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
   if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
-  if (static_cast<const xcb_property_notify_event_t*>(Message)->window != Window) return false;
+  const auto* Change = static_cast<const xcb_property_notify_event_t*>(Message);
+  if (Change->window != Window) return false;
+  if (Change->atom == ExtentsAtom) ReadExtents();
   QMetaObject::invokeMethod(
       &Form, [&Form = Form] { Form.FollowFrame(); }, Qt::QueuedConnection);
   return false;

@@ -1,10 +1,13 @@
-// Tells a form when a property of its native window changes. The window
-// manager announces the frame it puts around the window that way, after the
-// window is mapped, and Qt takes note of it without telling the widget.
+// Tells a form when a property of its native window changes, and keeps the
+// frame the window manager announces in _NET_FRAME_EXTENTS. The announcement
+// comes after the window is mapped, in device pixels; Qt takes note of it
+// without telling the widget, and only as whole logical pixels.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QWidget>
+#include <optional>
 
 class TForm;
 
@@ -15,9 +18,17 @@ public:
   TFrameWatch(const TFrameWatch&) = delete;
   TFrameWatch& operator=(const TFrameWatch&) = delete;
 
+  // The frame in device pixels, or nothing while the window manager has not
+  // announced one (some never do).
+  std::optional<QMargins> Extents() const { return ExtentsValue; }
+
   bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 private:
+  void ReadExtents();
+
   TForm& Form;
   WId Window;
+  std::uint32_t ExtentsAtom = 0;
+  std::optional<QMargins> ExtentsValue;
 };

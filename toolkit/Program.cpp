@@ -7,6 +7,10 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -76,18 +80,69 @@ int RunUnits(std::span<const TUnit> Units, void (*MainBlock)()) {
   return EXIT_SUCCESS;
 }
 
-bool DisplayAvailable() {
-  const QByteArray Platform = qgetenv("QT_QPA_PLATFORM");
-  if (!Platform.isEmpty() && !Platform.startsWith("xcb")) return true;
+TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers) {
+  if (!Chosen.empty() && !Chosen.starts_with("xcb")) return TWindowSystem::AsChosen;
+  if (XAnswers) return TWindowSystem::X11;
+  if (Chosen.empty() && WaylandAnswers) return TWindowSystem::Wayland;
+  return TWindowSystem::None;
+}
+
+namespace {
+
+bool XDisplayAnswers() {
   xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
   const bool Connected = xcb_connection_has_error(Connection) == 0;
   xcb_disconnect(Connection);
-  if (!Connected) {
-    const char* Display = std::getenv("DISPLAY");
-    std::fprintf(stderr,
-                 "toughluck: cannot open the X display \"%s\"; run it on an X11 desktop "
-                 "or set DISPLAY\n",
-                 Display ? Display : "");
-  }
   return Connected;
+}
+
+// A compositor listens on a socket named by WAYLAND_DISPLAY, in
+// XDG_RUNTIME_DIR unless the name is a path of its own.
+bool WaylandDisplayAnswers() {
+  const char* Name = std::getenv("WAYLAND_DISPLAY");
+  if (!Name || !*Name) return false;
+  std::string Path = Name;
+  if (Path.front() != '/') {
+    const char* RuntimeDir = std::getenv("XDG_RUNTIME_DIR");
+    if (!RuntimeDir) return false;
+    Path = std::string(RuntimeDir) + "/" + Path;
+  }
+  sockaddr_un Address{};
+  Address.sun_family = AF_UNIX;
+  if (Path.size() >= sizeof Address.sun_path) return false;
+  Path.copy(Address.sun_path, Path.size());
+  const int Socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (Socket < 0) return false;
+  const bool Connected =
+      connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0;
+  close(Socket);
+  return Connected;
+}
+
+} // namespace
+
+bool SelectWindowSystem() {
+  const char* ChosenValue = std::getenv("QT_QPA_PLATFORM");
+  const std::string_view Chosen = ChosenValue ? ChosenValue : "";
+  const bool MayUseX = Chosen.empty() || Chosen.starts_with("xcb");
+  const bool XAnswers = MayUseX && XDisplayAnswers();
+  const bool WaylandAnswers = Chosen.empty() && !XAnswers && WaylandDisplayAnswers();
+  switch (ChooseWindowSystem(Chosen, XAnswers, WaylandAnswers)) {
+  case TWindowSystem::AsChosen:
+    return true;
+  case TWindowSystem::X11:
+    if (Chosen.empty()) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
+  case TWindowSystem::Wayland:
+    setenv("QT_QPA_PLATFORM", "wayland", 1);
+    return true;
+  case TWindowSystem::None:
+    break;
+  }
+  const char* Display = std::getenv("DISPLAY");
+  std::fprintf(stderr,
+               "toughluck: cannot open the X display \"%s\" and no Wayland display answers; run "
+               "it on a desktop or set DISPLAY\n",
+               Display ? Display : "");
+  return false;
 }

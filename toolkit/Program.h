@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 class QApplication;
 
@@ -32,5 +33,14 @@ struct TUnit {
 // included), is reported on stderr, and gives exit code 1.
 int RunUnits(std::span<const TUnit> Units, void (*MainBlock)());
 
-// Says on stderr why no window can be shown, if that is so.
-bool DisplayAvailable();
+// The window system the program runs on. X11 wherever an X display answers,
+// XWayland included, since only there can the pointer be read anywhere on
+// the screen and the window be placed; native Wayland where it is the only
+// one; and whatever the user named in QT_QPA_PLATFORM above both.
+enum class TWindowSystem { None, AsChosen, X11, Wayland };
+
+TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers);
+
+// Makes the choice for this run and tells Qt; says on stderr why no window
+// can be shown, if that is so.
+bool SelectWindowSystem();

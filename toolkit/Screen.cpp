@@ -18,6 +18,20 @@ int TScreen::DesktopHeight() const {
 
 namespace {
 
+// The X server counts device pixels, the program logical ones. Qt keeps each
+// screen's top-left corner the same in both and scales what lies beyond it.
+TPoint LogicalFromDevice(QPoint Device) {
+  QScreen* Under = QGuiApplication::primaryScreen();
+  for (QScreen* Candidate : QGuiApplication::screens()) {
+    const QRect Logical = Candidate->geometry();
+    if (QRect(Logical.topLeft(), Logical.size() * Candidate->devicePixelRatio()).contains(Device))
+      Under = Candidate;
+  }
+  const QPoint Origin = Under->geometry().topLeft();
+  const QPoint Logical = (Device - Origin) / Under->devicePixelRatio() + Origin;
+  return {Logical.x(), Logical.y()};
+}
+
 std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
   const xcb_setup_t* Setup = xcb_get_setup(Connection);
   const xcb_window_t Root = xcb_setup_roots_iterator(Setup).data->root;
@@ -25,7 +39,7 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
       xcb_query_pointer_reply(Connection, xcb_query_pointer(Connection, Root), nullptr);
   if (!Reply) return std::nullopt;
   std::optional<TPoint> Where;
-  if (Reply->same_screen) Where = TPoint{Reply->root_x, Reply->root_y};
+  if (Reply->same_screen) Where = LogicalFromDevice(QPoint(Reply->root_x, Reply->root_y));
   free(Reply);
   return Where;
 }

@@ -14,8 +14,10 @@ public:
 
 class TMouse {
 public:
-  // The pointer in screen coordinates, or nothing where the window system
-  // cannot tell where it is (the pointer is on another screen, for one).
+  // The pointer in screen coordinates, in logical pixels, or nothing where
+  // the window system cannot tell where it is (the pointer is on another
+  // screen, for one). On Wayland it is where the pointer last was over one
+  // of the program's own windows.
   std::optional<TPoint> CursorPos() const;
 };
 

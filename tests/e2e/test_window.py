@@ -16,7 +16,7 @@ class WindowTest(DesktopTest):
         hints = self.window.get_full_property(d.atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
         flags, functions = hints.value[0], hints.value[1]
         self.assertTrue(flags & 1, "the hints name the allowed functions")
-        self.assertEqual(functions, 0x2 | 0x4, "move and resize only")
+        self.assertEqual(functions, 0x2 | 0x4 | 0x20, "move, resize and close only")
         # 80 % of the 1920 x 1080 desktop, centred at the first showing, once
         # the window has taken the frame the window manager gave it into account.
         d.wait_for(lambda: d.outer_geometry(self.window) == (192, 108, 1536, 864),

@@ -1,0 +1,49 @@
+// Which window system a run picks from what the user set and what answers.
+
+#include "Program.h"
+
+#include <QTest>
+
+namespace {
+
+struct Case {
+  const char* Name;
+  const char* Chosen; // QT_QPA_PLATFORM
+  bool XAnswers;
+  bool WaylandAnswers;
+  TWindowSystem Expected;
+};
+
+constexpr Case Cases[] = {
+    {"X11 desktop", "", true, false, TWindowSystem::X11},
+    {"Wayland session with XWayland", "", true, true, TWindowSystem::X11},
+    {"Wayland only", "", false, true, TWindowSystem::Wayland},
+    {"nothing answers", "", false, false, TWindowSystem::None},
+    {"user chose xcb", "xcb", true, true, TWindowSystem::X11},
+    {"user chose xcb without X", "xcb", false, true, TWindowSystem::None},
+    {"user chose xcb with options", "xcb:foo", true, false, TWindowSystem::X11},
+    {"user chose wayland", "wayland", true, true, TWindowSystem::AsChosen},
+    {"user chose wayland without a compositor", "wayland", false, false, TWindowSystem::AsChosen},
+    {"user chose offscreen", "offscreen", false, false, TWindowSystem::AsChosen},
+};
+
+} // namespace
+
+class WindowSystemTest : public QObject {
+  Q_OBJECT
+private slots:
+  void Choice_data() {
+    QTest::addColumn<int>("Index");
+    for (int Index = 0; Index < int(std::size(Cases)); ++Index)
+      QTest::newRow(Cases[Index].Name) << Index;
+  }
+
+  void Choice() {
+    QFETCH(int, Index);
+    const Case& C = Cases[Index];
+    QCOMPARE(ChooseWindowSystem(C.Chosen, C.XAnswers, C.WaylandAnswers), C.Expected);
+  }
+};
+
+QTEST_APPLESS_MAIN(WindowSystemTest)
+#include "WindowSystemTest.moc"
