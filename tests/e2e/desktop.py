@@ -20,6 +20,18 @@ def display_name():
         return ":" + f.read().strip()
 
 
+def wait_for(condition, what, timeout=5.0):
+    """Polls until condition() gives a true value, and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.01)
+
+
 class Desktop:
     def __init__(self):
         self.name = display_name()
@@ -38,14 +50,7 @@ class Desktop:
 
     def wait_for(self, condition, what, timeout=5.0):
         """Polls the X server until condition() gives a true value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError("timed out waiting for " + what)
-            time.sleep(0.01)
+        return wait_for(condition, what, timeout)
 
     def client_windows(self):
         """Top-level client windows the window manager knows, newest last."""
