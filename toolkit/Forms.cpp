@@ -54,12 +54,12 @@ TControl* TopmostControlAt(const QWidget* Container, QPoint Point) {
 
 void TSizeConstraints::SetMinWidth(int Value) {
   MinWidthValue = Value;
-  Owner.ApplyMinimumSize();
+  Owner.ApplySizeLimits();
 }
 
 void TSizeConstraints::SetMinHeight(int Value) {
   MinHeightValue = Value;
-  Owner.ApplyMinimumSize();
+  Owner.ApplySizeLimits();
 }
 
 TForm::TForm(QWidget* Parent) : TControl(Parent) {
@@ -136,9 +136,14 @@ void TForm::setBorderIcons(TBorderIcons Icons) {
                    Qt::WindowCloseButtonHint);
 }
 
-void TForm::ApplyMinimumSize() {
+// The window is never larger than the whole desktop inside its frame: a
+// bigger one would only cost memory and time to paint, and the program's
+// own platform never let a window grow past that either.
+void TForm::ApplySizeLimits() {
   setMinimumSize(std::max(0, RoundUp(ConstraintsValue.MinWidth() - Frame.left() - Frame.right())),
                  std::max(0, RoundUp(ConstraintsValue.MinHeight() - Frame.top() - Frame.bottom())));
+  setMaximumSize(std::max(minimumWidth(), Screen->DesktopWidth()),
+                 std::max(minimumHeight(), Screen->DesktopHeight()));
 }
 
 // The window manager announces its frame in device pixels where it can; Qt's
@@ -156,7 +161,7 @@ void TForm::FollowFrame() {
   const QMarginsF Now = CurrentFrame();
   if (Now == Frame) return;
   Frame = Now;
-  ApplyMinimumSize();
+  ApplySizeLimits();
   if (AskedOuter && WithinOnePixel(geometry(), AskedClient))
     FitAskedGeometry();
   else
@@ -232,11 +237,11 @@ void TForm::paintEvent(QPaintEvent*) {
 
 // Some window managers, and the X server without one, apply a resize that
 // another program asks for without looking at the size limits; the window
-// grows back at once, and the handlers never see it smaller.
+// takes its limits back at once, and the handlers never see it outside them.
 void TForm::resizeEvent(QResizeEvent*) {
-  const QSize Least = size().expandedTo(minimumSize());
-  if (Least != size()) {
-    resize(Least);
+  const QSize Allowed = size().expandedTo(minimumSize()).boundedTo(maximumSize());
+  if (Allowed != size()) {
+    resize(Allowed);
     return;
   }
   emit OnResize(this);
@@ -244,6 +249,8 @@ void TForm::resizeEvent(QResizeEvent*) {
 
 void TForm::RouteMouse(QMouseEvent* Event) {
   const QPoint Point = Event->position().toPoint();
+  const QPoint Global = Event->globalPosition().toPoint();
+  Mouse->NoteSeen({Global.x(), Global.y()});
   const bool Inside = rect().contains(Point);
   const bool Left = Event->button() == Qt::LeftButton;
   const bool LeftPress = Left && (Event->type() == QEvent::MouseButtonPress ||

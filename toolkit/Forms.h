@@ -95,7 +95,7 @@ private:
   void SetOuterGeometry(const QRect& Outer);
   void FitAskedGeometry();
   QMarginsF CurrentFrame() const;
-  void ApplyMinimumSize();
+  void ApplySizeLimits();
   void WaitUntilExposed();
   // Lets the window manager's close requests reach OnCloseQuery and nothing
   // else; called once the native window exists.

@@ -49,6 +49,9 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
 std::optional<TPoint> TMouse::CursorPos() const {
   auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (X11 && X11->connection()) return QueryX11Pointer(X11->connection());
+  // Qt's own answer on Wayland is where the pointer last entered a window.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && LastSeen)
+    return LastSeen;
   const QPoint Where = QCursor::pos();
   return TPoint{Where.x(), Where.y()};
 }

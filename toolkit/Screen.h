@@ -19,6 +19,13 @@ public:
   // screen, for one). On Wayland it is where the pointer last was over one
   // of the program's own windows.
   std::optional<TPoint> CursorPos() const;
+
+  // Where the program's windows last saw the pointer, in screen coordinates;
+  // all that Wayland tells a program.
+  void NoteSeen(TPoint Where) { LastSeen = Where; }
+
+private:
+  std::optional<TPoint> LastSeen;
 };
 
 extern TScreen* Screen;

@@ -25,12 +25,20 @@ class WindowTest(DesktopTest):
     def test_exit_button_is_centred_in_the_client_area(self):
         self.desktop.wait_for(self.exit_button_centred, "the Exit button centred")
 
-    def test_window_cannot_be_made_smaller_than_its_minimum(self):
+    def test_window_stays_between_its_minimum_and_the_desktop(self):
         d = self.desktop
+        left, right, top, bottom = d.frame_extents(self.window)
         d.resize(self.window, 200, 100)
         d.wait_for(lambda: d.outer_geometry(self.window)[2:] == (459, 267),
                    "the window stopped at its minimum size")
         d.wait_for(self.exit_button_centred, "the Exit button centred again")
+        # At most the whole 1920 x 1080 desktop inside the frame, which
+        # reaches past the screen, so only the answer to a ping is looked at.
+        d.resize(self.window, 10000, 10000)
+        d.wait_for(lambda: d.outer_geometry(self.window)[2:]
+                   == (1920 + left + right, 1080 + top + bottom),
+                   "the window stopped at the desktop's size")
+        d.ping(self.window)
 
     def exit_button_centred(self):
         """The 89 x 25 button drawn 32 pixels inside a panel that sits in the

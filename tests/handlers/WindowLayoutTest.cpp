@@ -3,6 +3,8 @@
 
 #include "FormFixture.h"
 
+#include <QWindow>
+
 class WindowLayoutTest : public QObject {
   Q_OBJECT
 private slots:
@@ -86,6 +88,34 @@ private slots:
     QCOMPARE(FormMain->Width(), 459);
     QCOMPARE(FormMain->Height(), 267);
     QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - 76);
+  }
+
+  // As when a window manager, or the X server without one, applies another
+  // program's resize without the size limits: the outer size comes back to
+  // the minimum, the client size to the desktop's.
+  void WindowResizedFromOutsideTakesItsLimitsBack() {
+    const struct {
+      QSize Imposed;
+      int Width, Height, ClientWidth, ClientHeight;
+    } Cases[] = {
+        {QSize(100, 100), 459, 267, -1, -1},
+        {QSize(10000, 10000), -1, -1, 1920, 1080},
+        {QSize(700, 400), -1, -1, 700, 400},
+    };
+    for (const auto& C : Cases) {
+      FormAboveMinSize = true;
+      FormMain->windowHandle()->resize(C.Imposed);
+      if (C.Width > 0) {
+        QTRY_COMPARE(FormMain->Width(), C.Width);
+        QTRY_COMPARE(FormMain->Height(), C.Height);
+      } else {
+        QTRY_COMPARE(FormMain->ClientWidth(), C.ClientWidth);
+        QTRY_COMPARE(FormMain->ClientHeight(), C.ClientHeight);
+      }
+      QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - 76);
+      QCOMPARE(FormMain->PanelButtonQuit->Top(), FormMain->ClientHeight() / 2 - 44);
+      QCOMPARE(FormAboveMinSize, false);
+    }
   }
 
   void ControlsMoveUnclampedAndReadBackAtOnce() {
