@@ -79,10 +79,7 @@ constexpr qreal Slack = 1e-6;
 int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack)); }
 int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
 
-bool WithinOnePixel(const QRect& A, const QRect& B) {
-  return std::abs(A.x() - B.x()) <= 1 && std::abs(A.y() - B.y()) <= 1 &&
-         std::abs(A.width() - B.width()) <= 1 && std::abs(A.height() - B.height()) <= 1;
-}
+bool WithinOnePixel(int A, int B) { return std::abs(A - B) <= 1; }
 
 } // namespace
 
@@ -117,15 +114,14 @@ void TForm::SetClientHeight(int Value) {
 
 void TForm::SetOuterGeometry(const QRect& Outer) {
   AskedOuter = Outer;
-  FitAskedGeometry();
+  setGeometry(ClientFor(Outer));
+  AskedClient = geometry();
 }
 
-void TForm::FitAskedGeometry() {
-  const QRect& Outer = *AskedOuter;
-  setGeometry(RoundUp(Outer.x() + Frame.left()), RoundUp(Outer.y() + Frame.top()),
-              RoundUp(Outer.width() - Frame.left() - Frame.right()),
-              RoundUp(Outer.height() - Frame.top() - Frame.bottom()));
-  AskedClient = geometry();
+QRect TForm::ClientFor(const QRect& Outer) const {
+  return QRect(RoundUp(Outer.x() + Frame.left()), RoundUp(Outer.y() + Frame.top()),
+               RoundUp(Outer.width() - Frame.left() - Frame.right()),
+               RoundUp(Outer.height() - Frame.top() - Frame.bottom()));
 }
 
 void TForm::setBorderIcons(TBorderIcons Icons) {
@@ -162,10 +158,23 @@ void TForm::FollowFrame() {
   if (Now == Frame) return;
   Frame = Now;
   ApplySizeLimits();
-  if (AskedOuter && WithinOnePixel(geometry(), AskedClient))
-    FitAskedGeometry();
-  else
+  if (!AskedOuter) return;
+  // A size or place that differs from the one asked for is the window
+  // manager's choice (a tile, its own placement, or the asked place already
+  // corrected for the frame), and stays.
+  const QRect Current = geometry();
+  const bool SizeAsAsked = WithinOnePixel(Current.width(), AskedClient.width()) &&
+                           WithinOnePixel(Current.height(), AskedClient.height());
+  const bool PlaceAsAsked =
+      WithinOnePixel(Current.x(), AskedClient.x()) && WithinOnePixel(Current.y(), AskedClient.y());
+  if (!SizeAsAsked && !PlaceAsAsked) {
     AskedOuter.reset();
+    return;
+  }
+  const QRect Fitted = ClientFor(*AskedOuter);
+  setGeometry(QRect(PlaceAsAsked ? Fitted.topLeft() : Current.topLeft(),
+                    SizeAsAsked ? Fitted.size() : Current.size()));
+  AskedClient = geometry();
 }
 
 void TForm::Show() {

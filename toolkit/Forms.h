@@ -93,7 +93,7 @@ private:
   friend class TSizeConstraints;
   QRect OuterGeometry() const;
   void SetOuterGeometry(const QRect& Outer);
-  void FitAskedGeometry();
+  QRect ClientFor(const QRect& Outer) const;
   QMarginsF CurrentFrame() const;
   void ApplySizeLimits();
   void WaitUntilExposed();
