@@ -1,5 +1,7 @@
 #include "Screen.h"
 
+#include "RawMotion.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +19,8 @@ int TScreen::DesktopHeight() const {
 }
 
 namespace {
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // The X server counts device pixels, the program logical ones. Qt keeps each
 // screen's top-left corner the same in both and scales what lies beyond it.
@@ -46,12 +50,17 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
 
 } // namespace
 
+TMouse::TMouse() : RawMotion(TRawMotionWatch::Start()) {}
+
+TMouse::~TMouse() = default;
+
+bool TMouse::SeesEveryMotion() const { return RawMotion || OnWayland(); }
+
 std::optional<TPoint> TMouse::CursorPos() const {
   auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (X11 && X11->connection()) return QueryX11Pointer(X11->connection());
   // Qt's own answer on Wayland is where the pointer last entered a window.
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && LastSeen)
-    return LastSeen;
+  if (OnWayland() && LastSeen) return LastSeen;
   const QPoint Where = QCursor::pos();
   return TPoint{Where.x(), Where.y()};
 }

@@ -3,6 +3,7 @@
 
 #include "Types.h"
 
+#include <memory>
 #include <optional>
 
 class TScreen {
@@ -12,8 +13,19 @@ public:
   int DesktopHeight() const;
 };
 
+class TRawMotionWatch;
+
 class TMouse {
 public:
+  TMouse();
+  ~TMouse();
+
+  // Whether every change of the pointer's position is noted as activity
+  // (TActivity): on X11 through XInput 2, on Wayland because the pointer is
+  // only known from the window's own events. Elsewhere the pointer may move
+  // unnoticed, and whoever reads it has to keep asking.
+  bool SeesEveryMotion() const;
+
   // The pointer in screen coordinates, in logical pixels, or nothing where
   // the window system cannot tell where it is (the pointer is on another
   // screen, for one). On Wayland it is where the pointer last was over one
@@ -26,6 +38,7 @@ public:
 
 private:
   std::optional<TPoint> LastSeen;
+  std::unique_ptr<TRawMotionWatch> RawMotion;
 };
 
 extern TScreen* Screen;

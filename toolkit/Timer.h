@@ -1,5 +1,11 @@
 // A timer on the GUI thread. It is kept as a hidden child of its form so that
 // the window definition can hold it; it never shows or takes input.
+//
+// A handler's tick depends only on the pointer and on the state that events
+// change. So once a tick has changed nothing, the next would change nothing
+// either until something happens (TActivity): the timer sleeps until then,
+// and then ticks again at its interval from that moment. Where the pointer
+// may move unnoticed, it never sleeps.
 #pragma once
 
 #include "Types.h"
@@ -19,5 +25,8 @@ signals:
   void OnTimer(TObject* Sender);
 
 private:
+  void Tick();
+  void Wake();
+
   QTimer Ticker;
 };

@@ -1,0 +1,64 @@
+"""The program sleeps while nothing can change, and wakes for every motion
+of the pointer, also where another window hides the pointer from it."""
+
+import os
+import time
+import unittest
+
+from desktop import DesktopTest
+
+MARGIN = 32  # the panel's invisible margin around the button
+
+
+def context_switches(pid):
+    """Times the program's threads have been switched out, willingly or not:
+    a thread that sleeps in its event loop adds none."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
+
+
+class IdleTest(DesktopTest):
+    def quiet_second_switches(self):
+        """Context switches over a second in which nothing happens, after an
+        answer to a ping shows that everything before has been handled."""
+        pid = self.program.process.pid
+        self.desktop.ping(self.window)
+        before = context_switches(pid)
+        time.sleep(1.0)  # the span measured, not a wait for something
+        return context_switches(pid) - before
+
+    def test_a_resting_pointer_away_from_the_button_wakes_nothing(self):
+        d = self.desktop
+        d.move_pointer(5, 5)
+        d.ping(self.window)
+        # A 10 ms poll would make a hundred wake-ups in that second.
+        self.assertLessEqual(self.quiet_second_switches(), 5)
+
+    def test_the_panel_flees_a_pointer_over_another_window_that_covers_it(self):
+        d = self.desktop
+        x, y, width, height = self.exit_button()
+        # A window of another program over the margin left of the button:
+        # the pointer over it never reaches our window. It has the colour of
+        # the window's face, so the button is still found by its pixels.
+        red, green, blue = self.client_pixels(5, 300, 1, 1)[0][0]
+        cover = d.root.create_window(x - MARGIN, y - MARGIN, MARGIN, height + 2 * MARGIN, 0,
+                                     d.d.screen().root_depth, override_redirect=True,
+                                     background_pixel=(red << 16) | (green << 8) | blue)
+        cover.map()
+        self.addCleanup(cover.destroy)
+        d.d.sync()
+        d.move_pointer(5, 5)
+        d.ping(self.window)
+        pointer = (x - 10, y + height // 2)
+        d.move_pointer(*pointer)
+        d.wait_for(lambda: self.exit_button()[0] - MARGIN > pointer[0],
+                   "the panel moved off the pointer")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,48 @@
+#include "RawMotion.h"
+
+#include "Activity.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+std::unique_ptr<TRawMotionWatch> TRawMotionWatch::Start() {
+  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
+  if (!Connection) return nullptr;
+  const xcb_query_extension_reply_t* Extension = xcb_get_extension_data(Connection, &xcb_input_id);
+  if (!Extension || !Extension->present) return nullptr;
+
+  // Master devices only: Qt keeps its own selection for all devices on the
+  // root window, and a selection for the same devices would replace it.
+  const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+  struct {
+    xcb_input_event_mask_t Head;
+    std::uint32_t Bits;
+  } Mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
+  xcb_generic_error_t* Error = xcb_request_check(
+      Connection, xcb_input_xi_select_events_checked(Connection, Root, 1, &Mask.Head));
+  if (Error) {
+    free(Error);
+    return nullptr;
+  }
+  return std::unique_ptr<TRawMotionWatch>(new TRawMotionWatch(Extension->major_opcode));
+}
+
+TRawMotionWatch::TRawMotionWatch(std::uint8_t Opcode) : Opcode(Opcode) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+TRawMotionWatch::~TRawMotionWatch() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+// The raw events are ours alone; Qt has no use for them.
+bool TRawMotionWatch::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
+  if (EventType != "xcb_generic_event_t") return false;
+  const auto* Event = static_cast<const xcb_ge_generic_event_t*>(Message);
+  if ((Event->response_type & 0x7F) != XCB_GE_GENERIC || Event->extension != Opcode ||
+      Event->event_type != XCB_INPUT_RAW_MOTION)
+    return false;
+  TActivity::Instance().Note();
+  return true;
+}
