@@ -1,6 +1,7 @@
 """Looking at and driving the program from outside, as a user would: the X
 server's windows, properties and pixels, and real input through XTest."""
 
+import json
 import os
 import subprocess
 import time
@@ -11,8 +12,33 @@ from Xlib.ext import xtest
 
 EXE = os.environ["TOUGHLUCK_EXE"]
 STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
+# The desktop's window manager, and how many device pixels across one of the
+# program's own pixels covers there.
+WM = os.environ.get("TOUGHLUCK_DESKTOP_WM", "openbox")
+SCALE = int(os.environ.get("TOUGHLUCK_DESKTOP_SCALE", "1"))
+# The keys each window manager closes the focused window with.
+CLOSE_KEYS = {
+    "openbox": ("Alt_L", "F4"),
+    "metacity": ("Alt_L", "F4"),
+    "i3": ("Alt_L", "Shift_L", "q"),
+}
+MOTIF_RESIZE, MOTIF_MOVE, MOTIF_CLOSE = 0x2, 0x4, 0x20  # functions of _MOTIF_WM_HINTS
+IMAGE_STRIP = 2 << 20  # the most bytes of screen fetched in one request
+
 TITLE = " How on earth can this damned program be terminated ?"
-BUTTON_SIZE = (89, 25)
+BOX = "toughluck"
+FACE = (400, 10)  # a client position where nothing is ever drawn on the window
+# On the screen, in device pixels:
+BUTTON_SIZE = (89 * SCALE, 25 * SCALE)
+MARGIN = 32 * SCALE  # the panel's invisible margin around the button
+PANEL = (153 * SCALE, 89 * SCALE)
+# How far from the exact value a length the program works out in its own
+# pixels may come out on the screen.
+SLACK = SCALE - 1
+
+
+def near(values, expected, slack):
+    return all(abs(a - b) <= slack for a, b in zip(values, expected, strict=True))
 
 
 def display_name():
@@ -20,15 +46,17 @@ def display_name():
         return ":" + f.read().strip()
 
 
-def wait_for(condition, what, timeout=5.0):
-    """Polls until condition() gives a true value, and returns it."""
+def wait_for(condition, what, timeout=5.0, seen=None):
+    """Polls until condition() gives a true value, and returns it. A timeout
+    says what seen(), if given, tells of the state that was reached."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
+            raise AssertionError("timed out waiting for " + what
+                                 + (": " + seen() if seen else ""))
         time.sleep(0.01)
 
 
@@ -48,9 +76,20 @@ class Desktop:
     def atom(self, name):
         return self.d.intern_atom(name)
 
-    def wait_for(self, condition, what, timeout=5.0):
+    def wait_for(self, condition, what, timeout=5.0, seen=None):
         """Polls the X server until condition() gives a true value."""
-        return wait_for(condition, what, timeout)
+        return wait_for(condition, what, timeout, seen)
+
+    def wait_near(self, measure, expected, what, slack=0):
+        """Waits until every number of measure() is within slack of the
+        expected one, and fails with the last measure if none comes."""
+        self.wait_for(lambda: near(measure(), expected, slack), what,
+                      seen=lambda: "%s, not %s within %d" % (measure(), expected, slack))
+
+    def screen_size(self):
+        """(width, height) of the screen in device pixels."""
+        screen = self.d.screen()
+        return (screen.width_in_pixels, screen.height_in_pixels)
 
     def client_windows(self):
         """Top-level client windows the window manager knows, newest last."""
@@ -140,6 +179,30 @@ class Desktop:
             return False
         self.wait_for(answered, "an answer to the ping")
 
+    def i3_tile(self, window):
+        """The client rectangle i3 has given the window, by its own account."""
+        nodes = [json.loads(self.run("i3-msg", "-t", "get_tree"))]
+        while nodes:
+            node = nodes.pop()
+            if node.get("window") == window.id:
+                outer, inner = node["rect"], node["window_rect"]
+                return (outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"],
+                        inner["height"])
+            nodes.extend(node["nodes"] + node["floating_nodes"])
+        raise AssertionError("i3 does not hold the window")
+
+    def framed(self, window):
+        """Whether the window manager has put its frame around the window;
+        i3 does not announce its frames, so there the window is taken as it
+        is mapped."""
+        return WM == "i3" or self.frame_extents(window) != (0, 0, 0, 0)
+
+    def motif_functions(self, window):
+        """The window manager functions the window allows, by its Motif hints."""
+        hints = window.get_full_property(self.atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
+        flags, functions = hints.value[0], hints.value[1]
+        return functions if flags & 1 else None
+
     def frame_extents(self, window):
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
         return tuple(prop.value) if prop else (0, 0, 0, 0)
@@ -171,17 +234,28 @@ class Desktop:
                 mapped.append(event.window)
         return mapped
 
+    def run(self, *command):
+        """Runs a desktop tool on this display and returns what it printed."""
+        return subprocess.run(command, env=dict(os.environ, DISPLAY=self.name), check=True,
+                              timeout=30, capture_output=True, text=True).stdout
+
     def activate(self, window):
         """Asks the window manager to give the window the keyboard focus, and
         returns once it has."""
-        subprocess.run(["xdotool", "windowactivate", "--sync", str(window.id)],
-                       env=dict(os.environ, DISPLAY=self.name), check=True, timeout=30)
+        self.run("xdotool", "windowactivate", "--sync", str(window.id))
 
     def resize(self, window, width, height):
         """Asks for a new client size, as a program other than the window's
         own may; the window manager applies the window's size limits."""
-        subprocess.run(["xdotool", "windowsize", str(window.id), str(width), str(height)],
-                       env=dict(os.environ, DISPLAY=self.name), check=True, timeout=30)
+        self.run("xdotool", "windowsize", str(window.id), str(width), str(height))
+
+    def keyboard_close(self):
+        """Presses the window manager's keys for closing the focused window."""
+        self.key(*CLOSE_KEYS[WM])
+
+    def taskbar_close(self, window):
+        """Asks the window manager to close the window, as a taskbar does."""
+        self.run("wmctrl", "-i", "-c", str(window.id))
 
     def move_pointer(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
@@ -207,10 +281,20 @@ class Desktop:
             xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()
 
+    def image(self, x, y, width, height):
+        """The screen rectangle's pixels as bytes, 4 a pixel (blue, green,
+        red, unused), row by row."""
+        # python-xlib copies a reply's whole buffer for every piece that
+        # arrives, which makes a large image take very long; strips of a few
+        # megabytes keep that short.
+        rows = max(1, IMAGE_STRIP // (width * 4))
+        return b"".join(
+            self.root.get_image(x, y + top, width, min(rows, height - top), X.ZPixmap,
+                                0xFFFFFFFF).data for top in range(0, height, rows))
+
     def pixels(self, x, y, width, height):
         """RGB tuples of a screen rectangle, row by row."""
-        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
-        data = image.data
+        data = self.image(x, y, width, height)
         return [[(data[(r * width + c) * 4 + 2], data[(r * width + c) * 4 + 1],
                   data[(r * width + c) * 4]) for c in range(width)] for r in range(height)]
 
@@ -240,7 +324,9 @@ class Program:
 
 
 class DesktopTest(unittest.TestCase):
-    """Starts the program with its window up; stops it after each test."""
+    """Starts the program with its window up; stops it after each test.
+    Positions and sizes in the window are given in the program's own pixels,
+    those on the screen in device pixels."""
 
     env = None
 
@@ -252,14 +338,27 @@ class DesktopTest(unittest.TestCase):
         self.addCleanup(self.stop_program)
         self.window = self.desktop.wait_window(TITLE)
         self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)
-                              and self.desktop.frame_extents(self.window) != (0, 0, 0, 0),
+                              and self.desktop.framed(self.window),
                               "the window framed and shown")
-        self.exit_button()
+        # The first paint of a large window takes a while on a busy machine.
+        self.exit_button(timeout=15.0)
 
-    def exit_button(self):
+    def exit_button(self, timeout=5.0):
         """The Exit button's screen rectangle, once the window is painted."""
-        return self.desktop.wait_for(lambda: find_whole_exit_button(self.desktop, self.window),
-                                     "the Exit button drawn whole")
+        return self.desktop.wait_for(
+            lambda: find_whole_exit_button(self.desktop, self.window),
+            "the Exit button drawn whole", timeout,
+            seen=lambda: "what differs from the window's face spans %s"
+            % (find_exit_button(self.desktop, self.window),))
+
+    def wait_button(self, condition, what):
+        """The button's rectangle once condition(rectangle) holds."""
+
+        def met():
+            rect = self.exit_button()
+            return rect if condition(rect) else None
+
+        return self.desktop.wait_for(met, what)
 
     def stop_program(self):
         out, err = self.program.stop()
@@ -268,12 +367,55 @@ class DesktopTest(unittest.TestCase):
 
     def client_to_screen(self, x, y):
         cx, cy, _, _ = self.desktop.client_geometry(self.window)
-        return (cx + x, cy + y)
+        return (cx + x * SCALE, cy + y * SCALE)
 
     def client_pixels(self, x, y, width, height):
-        """RGB rows of a rectangle given in the window's client coordinates."""
+        """RGB rows of the screen's pixels over a rectangle of the client area."""
         sx, sy = self.client_to_screen(x, y)
-        return self.desktop.pixels(sx, sy, width, height)
+        return self.desktop.pixels(sx, sy, width * SCALE, height * SCALE)
+
+    def face(self):
+        """The colour of the window's face."""
+        return self.client_pixels(*FACE, 1, 1)[0][0]
+
+    def wait_box(self):
+        """The refusal box, up and holding the keyboard focus."""
+        d = self.desktop
+        box = d.wait_window(BOX)
+        d.wait_for(lambda: d.d.get_input_focus().focus == box, "the box focused")
+        return box
+
+    def dismiss(self, box):
+        d = self.desktop
+        d.key("Return")
+        d.wait_for(lambda: box not in d.clients_titled(BOX), "the box dismissed")
+
+    def place(self):
+        # The size may still change once while the program first fits its
+        # window into the frame; the place does not.
+        return self.desktop.outer_geometry(self.window)[:2]
+
+    def assert_window_as_it_was(self, where):
+        self.assertTrue(self.program.alive())
+        self.assertTrue(self.desktop.is_viewable(self.window))
+        self.assertEqual(self.place(), where)
+
+    def assert_refused(self, requests):
+        """Each close request, made with the window focused, brings up the
+        box while the window stays; Return dismisses the box."""
+        d = self.desktop
+        where = self.place()
+        for name, request in requests.items():
+            with self.subTest(name):
+                d.wait_for(lambda: d.d.get_input_focus().focus == self.window,
+                           "the window focused")
+                request()
+                box = self.wait_box()
+                self.assertNotEqual(box, self.window)
+                self.assert_window_as_it_was(where)
+                self.dismiss(box)
+                d.ping(self.window)
+                self.assert_window_as_it_was(where)
 
 
 def find_exit_button(desktop, window):
@@ -281,16 +423,14 @@ def find_exit_button(desktop, window):
     bounding box of everything that differs from the window's face below the
     File title's row."""
     cx, cy, width, height = desktop.client_geometry(window)
-    top = 20
-    if width <= 0 or height <= top:
+    top = 20 * SCALE
+    if width <= FACE[0] * SCALE or height <= top:
         return None
+    face = desktop.image(cx + FACE[0] * SCALE, cy + FACE[1] * SCALE, 1, 1)[:3]
     # Tests that follow the moving button look many times a second, so whole
     # rows of face are skipped by comparing their colour planes at once.
-    data = desktop.root.get_image(cx, cy + top, width, height - top, X.ZPixmap,
-                                  0xFFFFFFFF).data
+    data = desktop.image(cx, cy + top, width, height - top)
     stride = width * 4
-    last = len(data) - stride
-    face = data[last + (width // 2) * 4:last + (width // 2) * 4 + 3]
     face_planes = [bytes([channel]) * width for channel in face]
     xs, ys = [], []
     for r in range(len(data) // stride):

@@ -4,24 +4,10 @@ one way out."""
 
 import unittest
 
-from desktop import DesktopTest
-
-BOX = "toughluck"
+from desktop import BOX, DesktopTest
 
 
 class CloseTest(DesktopTest):
-    def wait_box(self):
-        """The refusal box, up and holding the keyboard focus."""
-        d = self.desktop
-        box = d.wait_window(BOX)
-        d.wait_for(lambda: d.d.get_input_focus().focus == box, "the box focused")
-        return box
-
-    def dismiss(self, box):
-        d = self.desktop
-        d.key("Return")
-        d.wait_for(lambda: box not in d.clients_titled(BOX), "the box dismissed")
-
     def dismiss_boxes(self):
         """Dismisses boxes until the program has taken every request without
         showing another one."""
@@ -34,34 +20,13 @@ class CloseTest(DesktopTest):
                 return
             self.dismiss(self.wait_box())
 
-    def place(self):
-        # The size may still change once while the program first fits its
-        # window into the frame; the place does not.
-        return self.desktop.outer_geometry(self.window)[:2]
-
-    def assert_window_as_it_was(self, where):
-        self.assertTrue(self.program.alive())
-        self.assertTrue(self.desktop.is_viewable(self.window))
-        self.assertEqual(self.place(), where)
-
     def test_close_request_shows_the_box_and_the_window_stays(self):
         d = self.desktop
-        where = self.place()
-        requests = {
-            "Alt+F4": lambda: d.key("Alt_L", "F4"),
+        self.assert_refused({
+            "keyboard": d.keyboard_close,
             "WM_DELETE_WINDOW": lambda: d.delete_window(self.window),
-        }
-        for name, request in requests.items():
-            with self.subTest(name):
-                d.wait_for(lambda: d.d.get_input_focus().focus == self.window,
-                           "the window focused")
-                request()
-                box = self.wait_box()
-                self.assertNotEqual(box, self.window)
-                self.assert_window_as_it_was(where)
-                self.dismiss(box)
-                d.ping(self.window)
-                self.assert_window_as_it_was(where)
+            "taskbar": lambda: d.taskbar_close(self.window),
+        })
 
     def test_twenty_close_requests_in_quick_succession(self):
         d = self.desktop

@@ -2,13 +2,12 @@
 
 import unittest
 
-from desktop import DesktopTest
+from desktop import FACE, SCALE, DesktopTest
 
 NAVY = (0, 0, 128)
 TITLE = (14, 9)  # client positions of the menu's parts
 ITEMS = {1: (70, 29), 2: (70, 48)}
 GLYPH_IN_ITEM_2 = (10, 48)
-FACE = (400, 10)
 DROPDOWN = (1, 19, 87, 39)  # left, top, width, height
 ITEM_ROWS = {1: 21, 2: 40}  # first client row of each item, 16 rows high
 ITEM_LEFT, ITEM_WIDTH, GLYPH_WIDTH = 3, 82, 16
@@ -21,7 +20,7 @@ class FileMenuTest(DesktopTest):
         # poll would close the menu.
         self.desktop.move_pointer(5, 5)
         self.desktop.activate(self.window)
-        self.face = self.client_pixels(FACE[0], FACE[1], 1, 1)[0][0]
+        self.face_colour = self.face()
 
     def point(self, where):
         self.desktop.move_pointer(*self.client_to_screen(*where))
@@ -32,20 +31,21 @@ class FileMenuTest(DesktopTest):
 
     def dropdown_shown(self):
         rows = self.client_pixels(*DROPDOWN)
-        return sum(p != self.face for row in rows for p in row) > 200
+        return sum(p != self.face_colour for row in rows for p in row) > 200
 
     def title_look(self):
         """'lowered', 'raised' or 'flat', from the colours of the title's top
         and bottom edges: the darker one is the shadow."""
         top, bottom = (self.client_pixels(5, y, 1, 1)[0][0] for y in (0, 17))
-        if top == bottom == self.face:
+        if top == bottom == self.face_colour:
             return "flat"
         return "lowered" if sum(top) < sum(bottom) else "raised"
 
     def item(self, k):
         """(glyph, caption) pixels of item k: its first 16 columns and the rest."""
         rows = self.client_pixels(ITEM_LEFT, ITEM_ROWS[k], ITEM_WIDTH, 16)
-        return [r[:GLYPH_WIDTH] for r in rows], [r[GLYPH_WIDTH:] for r in rows]
+        glyph = GLYPH_WIDTH * SCALE
+        return [r[:glyph] for r in rows], [r[glyph:] for r in rows]
 
     def navy_item(self):
         """The item whose caption part is filled navy, if exactly one is."""

@@ -4,51 +4,78 @@ import os
 import subprocess
 import unittest
 
-from Xlib import X
+from desktop import (EXE, MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE,
+                     WM, DesktopTest, find_whole_exit_button, near)
 
-from desktop import EXE, TITLE, DesktopTest, find_whole_exit_button
+MINIMUM_SIZE = (459 * SCALE, 267 * SCALE)  # outer, on the screen
 
 
 class WindowTest(DesktopTest):
-    def test_title_hints_and_placement(self):
+    def test_title_and_hints(self):
         d = self.desktop
         self.assertEqual(d.title(self.window), TITLE)
-        hints = self.window.get_full_property(d.atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
-        flags, functions = hints.value[0], hints.value[1]
-        self.assertTrue(flags & 1, "the hints name the allowed functions")
-        self.assertEqual(functions, 0x2 | 0x4 | 0x20, "move, resize and close only")
-        # 80 % of the 1920 x 1080 desktop, centred at the first showing, once
-        # the window has taken the frame the window manager gave it into account.
-        d.wait_for(lambda: d.outer_geometry(self.window) == (192, 108, 1536, 864),
-                   "outer geometry 1536 x 864 at (192, 108)")
+        # The window manager keeps its close action, so that every way of
+        # asking to close reaches the program and is refused there.
+        self.assertEqual(d.motif_functions(self.window), MOTIF_MOVE | MOTIF_RESIZE | MOTIF_CLOSE)
+
+    def test_placement(self):
+        d = self.desktop
+        if WM == "i3":
+            # A tiled window takes its tile, whatever size it asked for.
+            d.wait_near(lambda: d.client_geometry(self.window), d.i3_tile(self.window),
+                        "the client area on its tile")
+        else:
+            # 80 % of the desktop, centred at the first showing, once the
+            # window has taken the frame the window manager gave it into account.
+            width, height = d.screen_size()
+            d.wait_near(lambda: d.outer_geometry(self.window),
+                        (width // 10, height // 10, width * 8 // 10, height * 8 // 10),
+                        "the outer geometry", SLACK)
+
+    def test_client_area_is_painted_to_its_edges(self):
+        self.desktop.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
 
     def test_exit_button_is_centred_in_the_client_area(self):
         self.desktop.wait_for(self.exit_button_centred, "the Exit button centred")
 
+    @unittest.skipIf(WM == "i3", "i3 gives a tiled window the size of its tile")
     def test_window_stays_between_its_minimum_and_the_desktop(self):
         d = self.desktop
         left, right, top, bottom = d.frame_extents(self.window)
         d.resize(self.window, 200, 100)
-        d.wait_for(lambda: d.outer_geometry(self.window)[2:] == (459, 267),
-                   "the window stopped at its minimum size")
+        d.wait_near(lambda: d.outer_geometry(self.window)[2:], MINIMUM_SIZE,
+                    "the window stopped at its minimum size", SLACK)
         d.wait_for(self.exit_button_centred, "the Exit button centred again")
-        # At most the whole 1920 x 1080 desktop inside the frame, which
-        # reaches past the screen, so only the answer to a ping is looked at.
+        # At most the whole desktop inside the frame (a window manager may
+        # hold it smaller), which reaches past the screen, so only the answer
+        # to a ping is looked at besides the size.
         d.resize(self.window, 10000, 10000)
-        d.wait_for(lambda: d.outer_geometry(self.window)[2:]
-                   == (1920 + left + right, 1080 + top + bottom),
-                   "the window stopped at the desktop's size")
+        d.wait_for(lambda: d.outer_geometry(self.window)[2] > MINIMUM_SIZE[0], "the window grown")
         d.ping(self.window)
+        width, height = d.screen_size()
+        outer = d.outer_geometry(self.window)[2:]
+        self.assertLessEqual(outer[0], width + left + right)
+        self.assertLessEqual(outer[1], height + top + bottom)
+
+    def painted_to_the_edges(self):
+        """Whether the rightmost column and the bottom row of the client area
+        show the window's face, rather than what the program left unpainted."""
+        d = self.desktop
+        cx, cy, width, height = d.client_geometry(self.window)
+        face = self.face()
+        right = d.pixels(cx + width - 1, cy, 1, height)
+        bottom = d.pixels(cx, cy + height - 1, width, 1)
+        return all(p == face for row in right + bottom for p in row)
 
     def exit_button_centred(self):
-        """The 89 x 25 button drawn 32 pixels inside a panel that sits in the
-        middle of the client area as it is now (the window may still be
-        settling into its frame, and is not painted at once)."""
+        """The button drawn inside a panel that sits in the middle of the
+        client area as it is now (the window may still be settling into its
+        frame, and is not painted at once)."""
         cx, cy, width, height = self.desktop.client_geometry(self.window)
         button = find_whole_exit_button(self.desktop, self.window)
-        return (button is not None
-                and (button[0] - 32 - cx, button[1] - 32 - cy)
-                == (width // 2 - 76, height // 2 - 44))
+        return button is not None and near(
+            (button[0] - MARGIN - cx, button[1] - MARGIN - cy),
+            (width // 2 - 76 * SCALE, height // 2 - 44 * SCALE), SLACK)
 
 
 class NoDisplayTest(unittest.TestCase):
