@@ -1,8 +1,10 @@
-// The program's entry: the platform's objects, then the units in their
-// fixed order (the window's unit, then the locale gate), then the main block.
+// The program's entry: the standard descriptors, the platform's objects,
+// then the units in their fixed order (the window's unit, then the locale
+// gate), then the main block.
 
 #include "Program.h"
 #include "Application.h"
+#include "StandardDescriptors.h"
 #include "UnitLocaleGate.h"
 #include "UnitMain.h"
 
@@ -24,6 +26,7 @@ constexpr TUnit ProgramUnits[] = {
 } // namespace
 
 int main(int argc, char** argv) {
+  if (!OpenStandardDescriptors()) return EXIT_FAILURE;
   if (!DisplayAvailable()) return EXIT_FAILURE;
   TPlatform Platform(argc, argv);
   return RunUnits(ProgramUnits, MainBlock);

@@ -62,14 +62,22 @@ class Desktop:
         except Exception:
             return None
 
-    def find(self, title):
+    def pid(self, window):
+        try:
+            prop = window.get_full_property(self.atom("_NET_WM_PID"), X.AnyPropertyType)
+            return prop.value[0] if prop else None
+        except Exception:
+            return None
+
+    def find(self, title, pid=None):
+        """The client window with the title, of the process pid if given."""
         for window in self.client_windows():
-            if self.title(window) == title:
+            if self.title(window) == title and (pid is None or self.pid(window) == pid):
                 return window
         return None
 
-    def wait_window(self, title, timeout=15.0):
-        return self.wait_for(lambda: self.find(title), "a window titled %r" % title, timeout)
+    def wait_window(self, title, timeout=15.0, pid=None):
+        return self.wait_for(lambda: self.find(title, pid), "a window titled %r" % title, timeout)
 
     def is_viewable(self, window):
         try:
@@ -213,13 +221,19 @@ class Desktop:
 class Program:
     """The real binary, started on the test desktop and always stopped."""
 
-    def __init__(self, env=None):
+    def __init__(self, env=None, closed=()):
+        """closed: standard descriptors the program starts without."""
         # A locale of its own, so that the tester's cannot bring up the
-        # locale gate's box instead of the window.
-        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
+        # locale gate's box instead of the window; and a runtime directory,
+        # as a desktop session has, without which Qt warns on stderr.
+        runtime = os.path.join(STATE, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8",
+                           XDG_RUNTIME_DIR=runtime)
         environment.update(env or {})
-        self.process = subprocess.Popen([EXE], env=environment, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+        self.process = subprocess.Popen(
+            [EXE], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=(lambda: [os.close(fd) for fd in closed]) if closed else None)
 
     def wait(self, timeout):
         return self.process.wait(timeout=timeout)
