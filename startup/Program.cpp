@@ -1,9 +1,10 @@
-// The program's entry: the standard descriptors, the platform's objects,
-// then the units in their fixed order (the window's unit, then the locale
-// gate), then the main block.
+// The program's entry: the standard descriptors and the command line, the
+// platform's objects, then the units in their fixed order (the window's
+// unit, then the locale gate), then the main block.
 
 #include "Program.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "StandardDescriptors.h"
 #include "UnitLocaleGate.h"
 #include "UnitMain.h"
@@ -27,6 +28,7 @@ constexpr TUnit ProgramUnits[] = {
 
 int main(int argc, char** argv) {
   if (!OpenStandardDescriptors()) return EXIT_FAILURE;
+  if (const auto ExitCode = ReadCommandLine(argc, argv)) return *ExitCode;
   if (!DisplayAvailable()) return EXIT_FAILURE;
   TPlatform Platform(argc, argv);
   return RunUnits(ProgramUnits, MainBlock);

@@ -221,8 +221,9 @@ class Desktop:
 class Program:
     """The real binary, started on the test desktop and always stopped."""
 
-    def __init__(self, env=None, closed=()):
-        """closed: standard descriptors the program starts without."""
+    def __init__(self, env=None, closed=(), args=()):
+        """env: variables to set, or to remove where the value is None;
+        closed: standard descriptors the program starts without."""
         # A locale of its own, so that the tester's cannot bring up the
         # locale gate's box instead of the window; and a runtime directory,
         # as a desktop session has, without which Qt warns on stderr.
@@ -231,8 +232,9 @@ class Program:
         environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8",
                            XDG_RUNTIME_DIR=runtime)
         environment.update(env or {})
+        environment = {name: value for name, value in environment.items() if value is not None}
         self.process = subprocess.Popen(
-            [EXE], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            [EXE, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             preexec_fn=(lambda: [os.close(fd) for fd in closed]) if closed else None)
 
     def wait(self, timeout):

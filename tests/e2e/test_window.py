@@ -1,12 +1,10 @@
 """The window as the window manager and the user see it."""
 
-import os
-import subprocess
 import unittest
 
 from Xlib import X
 
-from desktop import EXE, TITLE, DesktopTest, find_whole_exit_button
+from desktop import TITLE, DesktopTest, find_whole_exit_button
 
 
 class WindowTest(DesktopTest):
@@ -41,16 +39,6 @@ class WindowTest(DesktopTest):
         return (button is not None
                 and (button[0] - 32 - cx, button[1] - 32 - cy)
                 == (width // 2 - 76, height // 2 - 44))
-
-
-class NoDisplayTest(unittest.TestCase):
-    def test_without_a_display_the_program_says_so_and_exits_1(self):
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        result = subprocess.run([EXE], env=env, capture_output=True, text=True, timeout=30)
-        self.assertEqual(result.returncode, 1)
-        lines = result.stderr.strip().splitlines()
-        self.assertEqual(len(lines), 1, result.stderr)
-        self.assertIn("display", lines[0])
 
 
 if __name__ == "__main__":
