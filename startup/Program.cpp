@@ -20,8 +20,8 @@ void MainBlock() {
 }
 
 constexpr TUnit ProgramUnits[] = {
-    {"UnitMain", UnitMainInitialization, UnitMainFinalization},
-    {"UnitLocaleGate", UnitLocaleGateInitialization, UnitLocaleGateFinalization},
+    {UnitMainInitialization, UnitMainFinalization},
+    {UnitLocaleGateInitialization, UnitLocaleGateFinalization},
 };
 
 } // namespace

@@ -65,9 +65,10 @@ int RunUnits(std::span<const TUnit> Units, void (*MainBlock)()) {
       Unit.Initialization();
     }
   } catch (const std::exception& Error) {
-    const char* Failing = Started.back()->Name;
     Finalize(Started);
-    std::fprintf(stderr, "toughluck: start-up failed in %s: %s\n", Failing, Error.what());
+    // The error's own words name what is wrong; the user needs no more to
+    // mend it.
+    std::fprintf(stderr, "toughluck: %s\n", Error.what());
     return EXIT_FAILURE;
   }
   MainBlock();

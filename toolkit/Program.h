@@ -21,7 +21,6 @@ private:
 };
 
 struct TUnit {
-  const char* Name;
   void (*Initialization)();
   void (*Finalization)();
 };
@@ -29,7 +28,8 @@ struct TUnit {
 // Initialises the units in order, runs the main block, destroys the forms
 // and finalises the units that were initialised, in reverse order. An error
 // escaping an initialisation finalises the units started so far (that one
-// included), is reported on stderr, and gives exit code 1.
+// included), is reported on stderr in one line, its message, and gives exit
+// code 1.
 int RunUnits(std::span<const TUnit> Units, void (*MainBlock)());
 
 // Says on stderr why no window can be shown, if that is so.
