@@ -2,13 +2,15 @@
 // units in a fixed order, the main block, and the way back.
 #pragma once
 
+#include "XConnectionLoss.h"
+
 #include <memory>
 #include <span>
 
 class QApplication;
 
-// Creates Qt and the Application, Screen and Mouse objects, and takes them
-// down again in reverse order.
+// Creates Qt, the report of a lost X connection, and the Application,
+// Screen and Mouse objects, and takes them down again in reverse order.
 class TPlatform {
 public:
   TPlatform(int& Argc, char** Argv);
@@ -18,6 +20,7 @@ public:
 
 private:
   std::unique_ptr<QApplication> Qt;
+  TXConnectionLossReport ConnectionLoss;
 };
 
 struct TUnit {

@@ -13,6 +13,8 @@ EXE = os.environ["TOUGHLUCK_EXE"]
 STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
 TITLE = " How on earth can this damned program be terminated ?"
 BUTTON_SIZE = (89, 25)
+# How long the program may take to end once it is told to or has to.
+EXIT_SECONDS = float(os.environ.get("TOUGHLUCK_EXIT_SECONDS", "1"))
 
 
 def display_name():
@@ -21,8 +23,9 @@ def display_name():
 
 
 class Desktop:
-    def __init__(self):
-        self.name = display_name()
+    def __init__(self, name=None):
+        """name: an X display of its own; the shared test desktop if None."""
+        self.name = name or display_name()
         self.d = display.Display(self.name)
         self.root = self.d.screen().root
         self.pings = 0

@@ -4,7 +4,7 @@ connection."""
 
 import unittest
 
-from desktop import TITLE, Desktop, Program
+from desktop import EXIT_SECONDS, TITLE, Desktop, Program
 
 
 class ClosedDescriptorTest(unittest.TestCase):
@@ -18,7 +18,7 @@ class ClosedDescriptorTest(unittest.TestCase):
             with self.subTest("unreadable locale", closed=closed):
                 program = Program({"LC_ALL": "$"}, closed=[closed])
                 self.addCleanup(program.stop)
-                self.assertEqual(program.wait(timeout=1), 1)
+                self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
             with self.subTest("window", closed=closed):
                 program = Program(closed=[closed])
                 self.addCleanup(program.stop)
