@@ -13,8 +13,13 @@ EXE = os.environ["TOUGHLUCK_EXE"]
 STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
 TITLE = " How on earth can this damned program be terminated ?"
 BUTTON_SIZE = (89, 25)
-# How long the program may take to end once it is told to or has to.
-EXIT_SECONDS = float(os.environ.get("TOUGHLUCK_EXIT_SECONDS", "1"))
+# Whether the program under test is a sanitizer build, which is slower and
+# larger.
+SANITIZED = os.environ.get("TOUGHLUCK_SANITIZED") == "1"
+# How long the program may take to end once it is told to or has to; a
+# sanitizer build checks its whole heap for leaks on the way out, which takes
+# a few seconds on a busy machine.
+EXIT_SECONDS = 5.0 if SANITIZED else 1.0
 
 
 def display_name():
@@ -124,7 +129,7 @@ class Desktop:
         self.client_message(self.root, window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2],
                             X.SubstructureRedirectMask | X.SubstructureNotifyMask)
 
-    def ping(self, window):
+    def ping(self, window, timeout=5.0):
         """Returns once the window's client has answered a _NET_WM_PING, so
         it has taken every event sent to it before."""
         if self.pinger is None:
@@ -144,7 +149,7 @@ class Desktop:
                         and list(event.data[1][:2]) == [ping, stamp]):
                     return True
             return False
-        self.wait_for(answered, "an answer to the ping")
+        self.wait_for(answered, "an answer to the ping", timeout)
 
     def frame_extents(self, window):
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
@@ -239,6 +244,7 @@ class Program:
         self.process = subprocess.Popen(
             [EXE, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             preexec_fn=(lambda: [os.close(fd) for fd in closed]) if closed else None)
+        self.output = None
 
     def wait(self, timeout):
         return self.process.wait(timeout=timeout)
@@ -247,10 +253,13 @@ class Program:
         return self.process.poll() is None
 
     def stop(self):
-        if self.alive():
-            self.process.kill()
-        out, err = self.process.communicate()
-        return out.decode(errors="replace"), err.decode(errors="replace")
+        """Its output, once it has ended; the same again when called again."""
+        if self.output is None:
+            if self.alive():
+                self.process.kill()
+            out, err = self.process.communicate()
+            self.output = (out.decode(errors="replace"), err.decode(errors="replace"))
+        return self.output
 
 
 class DesktopTest(unittest.TestCase):
@@ -261,10 +270,15 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop()
         self.addCleanup(self.desktop.close)
+        self.start_program()
+
+    def start_program(self):
+        """Starts the program, and returns once its window is framed, shown
+        and painted."""
         self.desktop.move_pointer(5, 5)
         self.program = Program(self.env)
-        self.addCleanup(self.stop_program)
-        self.window = self.desktop.wait_window(TITLE)
+        self.addCleanup(self.stop_program, self.program)
+        self.window = self.desktop.wait_window(TITLE, pid=self.program.process.pid)
         self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)
                               and self.desktop.frame_extents(self.window) != (0, 0, 0, 0),
                               "the window framed and shown")
@@ -275,9 +289,9 @@ class DesktopTest(unittest.TestCase):
         return self.desktop.wait_for(lambda: find_whole_exit_button(self.desktop, self.window),
                                      "the Exit button drawn whole")
 
-    def stop_program(self):
-        out, err = self.program.stop()
-        if "ERROR: AddressSanitizer" in err or "runtime error:" in err:
+    def stop_program(self, program):
+        _, err = program.stop()
+        if sanitizer_report(err):
             self.fail("sanitizer report:\n" + err)
 
     def client_to_screen(self, x, y):
@@ -290,18 +304,25 @@ class DesktopTest(unittest.TestCase):
         return self.desktop.pixels(sx, sy, width, height)
 
 
+def sanitizer_report(text):
+    return any(mark in text for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                         "runtime error:"))
+
+
 def find_exit_button(desktop, window):
     """Screen rectangle (x, y, width, height) of the Exit button, found as the
     bounding box of everything that differs from the window's face below the
-    File title's row."""
+    File title's row, in the part of the window that is on the screen."""
     cx, cy, width, height = desktop.client_geometry(window)
-    top = 20
-    if width <= 0 or height <= top:
+    screen = desktop.d.screen()
+    left, top = max(cx, 0), max(cy + 20, 0)
+    width = min(cx + width, screen.width_in_pixels) - left
+    height = min(cy + height, screen.height_in_pixels) - top
+    if width <= 0 or height <= 0:
         return None
     # Tests that follow the moving button look many times a second, so whole
     # rows of face are skipped by comparing their colour planes at once.
-    data = desktop.root.get_image(cx, cy + top, width, height - top, X.ZPixmap,
-                                  0xFFFFFFFF).data
+    data = desktop.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
     stride = width * 4
     last = len(data) - stride
     face = data[last + (width // 2) * 4:last + (width // 2) * 4 + 3]
@@ -315,7 +336,7 @@ def find_exit_button(desktop, window):
         xs.extend(c for c in range(width) if row[c * 4:c * 4 + 3] != face)
     if not xs:
         return None
-    return (cx + min(xs), cy + top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    return (left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
 
 
 def find_whole_exit_button(desktop, window):
