@@ -1,8 +1,11 @@
-// The program's entry: the platform's objects, then the units in their
-// fixed order (the window's unit, then the locale gate), then the main block.
+// The program's entry: the standard descriptors and the command line, the
+// platform's objects, then the units in their fixed order (the window's
+// unit, then the locale gate), then the main block.
 
 #include "Program.h"
 #include "Application.h"
+#include "CommandLine.h"
+#include "StandardDescriptors.h"
 #include "UnitLocaleGate.h"
 #include "UnitMain.h"
 
@@ -17,13 +20,15 @@ void MainBlock() {
 }
 
 constexpr TUnit ProgramUnits[] = {
-    {"UnitMain", UnitMainInitialization, UnitMainFinalization},
-    {"UnitLocaleGate", UnitLocaleGateInitialization, UnitLocaleGateFinalization},
+    {UnitMainInitialization, UnitMainFinalization},
+    {UnitLocaleGateInitialization, UnitLocaleGateFinalization},
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+  if (!OpenStandardDescriptors()) return EXIT_FAILURE;
+  if (const auto ExitCode = ReadCommandLine(argc, argv)) return *ExitCode;
   if (!SelectWindowSystem()) return EXIT_FAILURE;
   TPlatform Platform(argc, argv);
   return RunUnits(ProgramUnits, MainBlock);

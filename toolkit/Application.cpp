@@ -64,8 +64,13 @@ bool TApplication::event(QEvent* Event) {
 int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags) {
   if (MessageBoxHook) return MessageBoxHook(Text, Caption, Flags);
   // A box belongs to the window on the screen, so the window manager keeps
-  // it above that window and centres it there; before it, it stands alone.
-  QWidget* Owner = MainFormValue && MainFormValue->isVisible() ? MainFormValue : nullptr;
+  // it above that window and centres it there. Before the window is shown, or
+  // while it is minimised (a window manager keeps a minimised window's boxes
+  // out of sight too, and a box nobody sees blocks the window), it stands
+  // alone.
+  const bool OnScreen =
+      MainFormValue && MainFormValue->isVisible() && !MainFormValue->isMinimized();
+  QWidget* Owner = OnScreen ? MainFormValue : nullptr;
   QMessageBox Box((Flags & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon,
                   Caption.ToQString(), Text.ToQString(), QMessageBox::Ok, Owner);
   Box.setWindowModality(Qt::ApplicationModal);

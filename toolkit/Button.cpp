@@ -23,6 +23,9 @@ Qt::MouseButton QtButton(TMouseButton Button) {
 TButton::TButton(QWidget* Parent) : TControl(Parent), Face(new QPushButton(this)) {
   Face->setFocusPolicy(Qt::NoFocus);
   Face->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // What the Qt button ignores (a right press, say) ends there: passed on to
+  // the form, it would be routed to this button again, and so on forever.
+  Face->setAttribute(Qt::WA_NoMousePropagation);
   connect(Face, &QPushButton::clicked, this, [this] { emit OnClick(this); });
 }
 

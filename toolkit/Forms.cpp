@@ -17,14 +17,18 @@
 
 namespace {
 
-TMouseButton ButtonOf(const QMouseEvent* Event) {
+// The program knows three buttons; the others (a mouse's side buttons, for
+// one) press nothing, or they would click the Exit button as the left does.
+std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
   switch (Event->button()) {
+  case Qt::LeftButton:
+    return mbLeft;
   case Qt::RightButton:
     return mbRight;
   case Qt::MiddleButton:
     return mbMiddle;
   default:
-    return mbLeft;
+    return std::nullopt;
   }
 }
 
@@ -283,11 +287,13 @@ void TForm::RouteMouse(QMouseEvent* Event) {
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonDblClick:
     if (Left) Captured = Target;
-    Target->MouseDown(ButtonOf(Event), Shift, Local.x(), Local.y());
+    if (const std::optional<TMouseButton> Button = ButtonOf(Event))
+      Target->MouseDown(*Button, Shift, Local.x(), Local.y());
     break;
   case QEvent::MouseButtonRelease:
     if (Left) Captured = nullptr;
-    Target->MouseUp(ButtonOf(Event), Shift, Local.x(), Local.y());
+    if (const std::optional<TMouseButton> Button = ButtonOf(Event))
+      Target->MouseUp(*Button, Shift, Local.x(), Local.y());
     break;
   default:
     Target->MouseMove(Shift, Local.x(), Local.y());

@@ -133,15 +133,16 @@ std::optional<TLanguageId> WindowsLanguageId(const TPosixLocale& Locale) {
   return UnspecifiedLanguage;
 }
 
-std::optional<TLanguageId> UserDefaultLanguageId() {
+TLanguageId UserDefaultLanguageId() {
   for (const char* Variable : LocaleVariables) {
     const char* Value = std::getenv(Variable);
     if (!Value || !*Value) continue;
     const std::optional<TPosixLocale> Locale = ParsePosixLocale(Value);
     const std::optional<TLanguageId> Language = Locale ? WindowsLanguageId(*Locale) : std::nullopt;
     // Names the variable at fault but not its value, which may be anything.
-    if (!Language) std::fprintf(stderr, "toughluck: the locale in %s cannot be read\n", Variable);
-    return Language;
+    if (!Language)
+      throw ELocaleError(std::string("the locale value in ") + Variable + " cannot be read");
+    return *Language;
   }
   return InvariantLanguage;
 }
@@ -152,10 +153,8 @@ int GetLocaleInfoA(LCID Locale, LCTYPE LCType, char* LCData, int DataLength) {
   if (Locale != LOCALE_USER_DEFAULT || LCType != LOCALE_ILANGUAGE) return 0;
   char Field[5];
   if (!LCData || DataLength < static_cast<int>(sizeof Field)) return 0;
-  const std::optional<TLanguageId> Language = UserDefaultLanguageId();
-  if (!Language) return 0;
   // Lower-case digits, as Windows writes them.
-  std::snprintf(Field, sizeof Field, "%04x", static_cast<unsigned>(*Language));
+  std::snprintf(Field, sizeof Field, "%04x", static_cast<unsigned>(UserDefaultLanguageId()));
   std::memcpy(LCData, Field, sizeof Field);
   return sizeof Field;
 }

@@ -69,9 +69,10 @@ int RunUnits(std::span<const TUnit> Units, void (*MainBlock)()) {
       Unit.Initialization();
     }
   } catch (const std::exception& Error) {
-    const char* Failing = Started.back()->Name;
     Finalize(Started);
-    std::fprintf(stderr, "toughluck: start-up failed in %s: %s\n", Failing, Error.what());
+    // The error's own words name what is wrong; the user needs no more to
+    // mend it.
+    std::fprintf(stderr, "toughluck: %s\n", Error.what());
     return EXIT_FAILURE;
   }
   MainBlock();
@@ -81,6 +82,8 @@ int RunUnits(std::span<const TUnit> Units, void (*MainBlock)()) {
 }
 
 TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers) {
+  if (Chosen.starts_with("wayland"))
+    return WaylandAnswers ? TWindowSystem::AsChosen : TWindowSystem::None;
   if (!Chosen.empty() && !Chosen.starts_with("xcb")) return TWindowSystem::AsChosen;
   if (XAnswers) return TWindowSystem::X11;
   if (Chosen.empty() && WaylandAnswers) return TWindowSystem::Wayland;
@@ -126,7 +129,8 @@ bool SelectWindowSystem() {
   const std::string_view Chosen = ChosenValue ? ChosenValue : "";
   const bool MayUseX = Chosen.empty() || Chosen.starts_with("xcb");
   const bool XAnswers = MayUseX && XDisplayAnswers();
-  const bool WaylandAnswers = Chosen.empty() && !XAnswers && WaylandDisplayAnswers();
+  const bool MayUseWayland = (Chosen.empty() && !XAnswers) || Chosen.starts_with("wayland");
+  const bool WaylandAnswers = MayUseWayland && WaylandDisplayAnswers();
   switch (ChooseWindowSystem(Chosen, XAnswers, WaylandAnswers)) {
   case TWindowSystem::AsChosen:
     return true;

@@ -2,14 +2,16 @@
 // units in a fixed order, the main block, and the way back.
 #pragma once
 
+#include "XConnectionLoss.h"
+
 #include <memory>
 #include <span>
 #include <string_view>
 
 class QApplication;
 
-// Creates Qt and the Application, Screen and Mouse objects, and takes them
-// down again in reverse order.
+// Creates Qt, the report of a lost X connection, and the Application,
+// Screen and Mouse objects, and takes them down again in reverse order.
 class TPlatform {
 public:
   TPlatform(int& Argc, char** Argv);
@@ -19,10 +21,10 @@ public:
 
 private:
   std::unique_ptr<QApplication> Qt;
+  TXConnectionLossReport ConnectionLoss;
 };
 
 struct TUnit {
-  const char* Name;
   void (*Initialization)();
   void (*Finalization)();
 };
@@ -30,7 +32,8 @@ struct TUnit {
 // Initialises the units in order, runs the main block, destroys the forms
 // and finalises the units that were initialised, in reverse order. An error
 // escaping an initialisation finalises the units started so far (that one
-// included), is reported on stderr, and gives exit code 1.
+// included), is reported on stderr in one line, its message, and gives exit
+// code 1.
 int RunUnits(std::span<const TUnit> Units, void (*MainBlock)());
 
 // The window system the program runs on. X11 wherever an X display answers,

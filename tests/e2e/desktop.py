@@ -1,6 +1,7 @@
 """Looking at and driving the program from outside, as a user would: the X
 server's windows, properties and pixels, and real input through XTest."""
 
+import collections
 import json
 import os
 import subprocess
@@ -35,6 +36,13 @@ PANEL = (153 * SCALE, 89 * SCALE)
 # How far from the exact value a length the program works out in its own
 # pixels may come out on the screen.
 SLACK = SCALE - 1
+# Whether the program under test is a sanitizer build, which is slower and
+# larger.
+SANITIZED = os.environ.get("TOUGHLUCK_SANITIZED") == "1"
+# How long the program may take to end once it is told to or has to; a
+# sanitizer build checks its whole heap for leaks on the way out, which takes
+# a few seconds on a busy machine.
+EXIT_SECONDS = 5.0 if SANITIZED else 1.0
 
 
 def near(values, expected, slack):
@@ -61,8 +69,9 @@ def wait_for(condition, what, timeout=5.0, seen=None):
 
 
 class Desktop:
-    def __init__(self):
-        self.name = display_name()
+    def __init__(self, name=None):
+        """name: an X display of its own; the shared test desktop if None."""
+        self.name = name or display_name()
         self.d = display.Display(self.name)
         self.root = self.d.screen().root
         self.pings = 0
@@ -106,14 +115,22 @@ class Desktop:
         except Exception:
             return None
 
-    def find(self, title):
+    def pid(self, window):
+        try:
+            prop = window.get_full_property(self.atom("_NET_WM_PID"), X.AnyPropertyType)
+            return prop.value[0] if prop else None
+        except Exception:
+            return None
+
+    def find(self, title, pid=None):
+        """The client window with the title, of the process pid if given."""
         for window in self.client_windows():
-            if self.title(window) == title:
+            if self.title(window) == title and (pid is None or self.pid(window) == pid):
                 return window
         return None
 
-    def wait_window(self, title, timeout=15.0):
-        return self.wait_for(lambda: self.find(title), "a window titled %r" % title, timeout)
+    def wait_window(self, title, timeout=15.0, pid=None):
+        return self.wait_for(lambda: self.find(title, pid), "a window titled %r" % title, timeout)
 
     def is_viewable(self, window):
         try:
@@ -157,7 +174,7 @@ class Desktop:
         self.client_message(self.root, window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2],
                             X.SubstructureRedirectMask | X.SubstructureNotifyMask)
 
-    def ping(self, window):
+    def ping(self, window, timeout=5.0):
         """Returns once the window's client has answered a _NET_WM_PING, so
         it has taken every event sent to it before."""
         if self.pinger is None:
@@ -177,7 +194,7 @@ class Desktop:
                         and list(event.data[1][:2]) == [ping, stamp]):
                     return True
             return False
-        self.wait_for(answered, "an answer to the ping")
+        self.wait_for(answered, "an answer to the ping", timeout)
 
     def i3_tile(self, window):
         """The client rectangle i3 has given the window, by its own account."""
@@ -302,13 +319,22 @@ class Desktop:
 class Program:
     """The real binary, started on the test desktop and always stopped."""
 
-    def __init__(self, env=None):
+    def __init__(self, env=None, closed=(), args=()):
+        """env: variables to set, or to remove where the value is None;
+        closed: standard descriptors the program starts without."""
         # A locale of its own, so that the tester's cannot bring up the
-        # locale gate's box instead of the window.
-        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
+        # locale gate's box instead of the window; and a runtime directory,
+        # as a desktop session has, without which Qt warns on stderr.
+        runtime = os.path.join(STATE, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8",
+                           XDG_RUNTIME_DIR=runtime)
         environment.update(env or {})
-        self.process = subprocess.Popen([EXE], env=environment, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+        environment = {name: value for name, value in environment.items() if value is not None}
+        self.process = subprocess.Popen(
+            [EXE, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=(lambda: [os.close(fd) for fd in closed]) if closed else None)
+        self.output = None
 
     def wait(self, timeout):
         return self.process.wait(timeout=timeout)
@@ -317,10 +343,13 @@ class Program:
         return self.process.poll() is None
 
     def stop(self):
-        if self.alive():
-            self.process.kill()
-        out, err = self.process.communicate()
-        return out.decode(errors="replace"), err.decode(errors="replace")
+        """Its output, once it has ended; the same again when called again."""
+        if self.output is None:
+            if self.alive():
+                self.process.kill()
+            out, err = self.process.communicate()
+            self.output = (out.decode(errors="replace"), err.decode(errors="replace"))
+        return self.output
 
 
 class DesktopTest(unittest.TestCase):
@@ -333,10 +362,15 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop()
         self.addCleanup(self.desktop.close)
+        self.start_program()
+
+    def start_program(self):
+        """Starts the program, and returns once its window is framed, shown
+        and painted."""
         self.desktop.move_pointer(5, 5)
         self.program = Program(self.env)
-        self.addCleanup(self.stop_program)
-        self.window = self.desktop.wait_window(TITLE)
+        self.addCleanup(self.stop_program, self.program)
+        self.window = self.desktop.wait_window(TITLE, pid=self.program.process.pid)
         self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)
                               and self.desktop.framed(self.window),
                               "the window framed and shown")
@@ -360,9 +394,9 @@ class DesktopTest(unittest.TestCase):
 
         return self.desktop.wait_for(met, what)
 
-    def stop_program(self):
-        out, err = self.program.stop()
-        if "ERROR: AddressSanitizer" in err or "runtime error:" in err:
+    def stop_program(self, program):
+        _, err = program.stop()
+        if sanitizer_report(err):
             self.fail("sanitizer report:\n" + err)
 
     def client_to_screen(self, x, y):
@@ -418,19 +452,31 @@ class DesktopTest(unittest.TestCase):
                 self.assert_window_as_it_was(where)
 
 
+def sanitizer_report(text):
+    return any(mark in text for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                         "runtime error:"))
+
+
 def find_exit_button(desktop, window):
     """Screen rectangle (x, y, width, height) of the Exit button, found as the
     bounding box of everything that differs from the window's face below the
-    File title's row."""
+    File title's row, in the part of the window that is on the screen."""
     cx, cy, width, height = desktop.client_geometry(window)
-    top = 20 * SCALE
-    if width <= FACE[0] * SCALE or height <= top:
+    screen = desktop.d.screen()
+    left, top = max(cx, 0), max(cy + 20 * SCALE, 0)
+    width = min(cx + width, screen.width_in_pixels) - left
+    height = min(cy + height, screen.height_in_pixels) - top
+    if width <= 0 or height <= 0:
         return None
-    face = desktop.image(cx + FACE[0] * SCALE, cy + FACE[1] * SCALE, 1, 1)[:3]
+    data = desktop.image(left, top, width, height)
+    stride = width * 4
+    # The face is what most of the first row shows: the button is narrower
+    # than half of any window, and the row is painted also where a tiling
+    # window manager left the bottom or the right edge unpainted.
+    first_row = data[:stride]
+    face = collections.Counter(first_row[c:c + 3] for c in range(0, stride, 4)).most_common(1)[0][0]
     # Tests that follow the moving button look many times a second, so whole
     # rows of face are skipped by comparing their colour planes at once.
-    data = desktop.image(cx, cy + top, width, height - top)
-    stride = width * 4
     face_planes = [bytes([channel]) * width for channel in face]
     xs, ys = [], []
     for r in range(len(data) // stride):
@@ -441,7 +487,7 @@ def find_exit_button(desktop, window):
         xs.extend(c for c in range(width) if row[c * 4:c * 4 + 3] != face)
     if not xs:
         return None
-    return (cx + min(xs), cy + top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    return (left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
 
 
 def find_whole_exit_button(desktop, window):

@@ -48,6 +48,7 @@ class LocaleGateTest(unittest.TestCase):
             "non-ASCII bytes": "ru_RU.UTF-8\udcff\udcfe",
             "@ garbage": "ru_RU@@x@",
             "very long": "ru_RU." + "A" * 100000,
+            "not a name": "$",
         }
         for what, locale in unreadable.items():
             with self.subTest(what):
@@ -56,8 +57,7 @@ class LocaleGateTest(unittest.TestCase):
                 code = program.wait(timeout=30)
                 _, stderr = program.stop()
                 self.assertEqual(code, 1, stderr)
-                self.assertIn("the locale in LC_ALL cannot be read", stderr)
-                self.assertIn("start-up failed in UnitLocaleGate", stderr)
+                self.assertEqual(stderr, "toughluck: the locale value in LC_ALL cannot be read\n")
                 self.assertEqual(self.desktop.mapped_windows(), [], "no window shown")
 
 

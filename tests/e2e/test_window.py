@@ -1,10 +1,8 @@
 """The window as the window manager and the user see it."""
 
-import os
-import subprocess
 import unittest
 
-from desktop import (EXE, MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE,
+from desktop import (MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE,
                      WM, DesktopTest, find_whole_exit_button, near)
 
 MINIMUM_SIZE = (459 * SCALE, 267 * SCALE)  # outer, on the screen
@@ -76,16 +74,6 @@ class WindowTest(DesktopTest):
         return button is not None and near(
             (button[0] - MARGIN - cx, button[1] - MARGIN - cy),
             (width // 2 - 76 * SCALE, height // 2 - 44 * SCALE), SLACK)
-
-
-class NoDisplayTest(unittest.TestCase):
-    def test_without_a_display_the_program_says_so_and_exits_1(self):
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        result = subprocess.run([EXE], env=env, capture_output=True, text=True, timeout=30)
-        self.assertEqual(result.returncode, 1)
-        lines = result.stderr.strip().splitlines()
-        self.assertEqual(len(lines), 1, result.stderr)
-        self.assertIn("display", lines[0])
 
 
 if __name__ == "__main__":

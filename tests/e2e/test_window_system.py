@@ -115,14 +115,21 @@ class WindowSystemTest(unittest.TestCase):
                 self.desktop.wait_for(lambda: self.desktop.find(TITLE) is None,
                                       "the window gone")
 
-    def test_x11_asked_for_without_an_x_display_fails_with_one_line(self):
-        process, stderr = self.start(WAYLAND_DISPLAY=self.compositor.socket,
-                                     QT_QPA_PLATFORM="xcb")
-        self.assertEqual(process.wait(timeout=30), 1)
-        lines = stderr().strip().splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("display", lines[0])
-
+    def test_a_chosen_window_system_that_does_not_answer_fails_with_one_line(self):
+        cases = [
+            ("X11 without an X display",
+             dict(WAYLAND_DISPLAY=self.compositor.socket, QT_QPA_PLATFORM="xcb")),
+            ("Wayland without a compositor",
+             dict(DISPLAY=display_name(), WAYLAND_DISPLAY="no-such-compositor",
+                  QT_QPA_PLATFORM="wayland")),
+        ]
+        for name, variables in cases:
+            with self.subTest(name):
+                process, stderr = self.start(**variables)
+                self.assertEqual(process.wait(timeout=30), 1)
+                lines = stderr().strip().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("display", lines[0])
 
 if __name__ == "__main__":
     unittest.main()

@@ -54,7 +54,7 @@ private slots:
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<int>("languageId"); // -1: nothing written
+    QTest::addColumn<int>("languageId");
     QTest::addColumn<bool>("listed");
 
     QTest::newRow("first entry") << QByteArray("ar_SA.UTF-8") << Unset << Unset << 0x0401 << true;
@@ -93,26 +93,6 @@ private slots:
     QTest::newRow("then LC_MESSAGES")
         << QByteArray("") << QByteArray("ru_RU") << QByteArray("en_US") << 0x0419 << true;
     QTest::newRow("then LANG") << Unset << Unset << QByteArray("pl_PL.UTF-8") << 0x0415 << true;
-
-    QTest::newRow("very long") << QByteArray(100000, 'a') << Unset << Unset << -1 << false;
-    QTest::newRow("long after a good name")
-        << QByteArray("ru_RU.") + QByteArray(60, 'U') << Unset << Unset << -1 << false;
-    QTest::newRow("control bytes") << QByteArray("ru_RU\x1b[2J") << Unset << Unset << -1 << false;
-    QTest::newRow("line break") << QByteArray("ru_RU\n") << Unset << Unset << -1 << false;
-    QTest::newRow("non-ASCII byte")
-        << QByteArray("ru_RU.UTF-8\xff") << Unset << Unset << -1 << false;
-    QTest::newRow("UTF-8 letters")
-        << QByteArray("\xd1\x80\xd1\x83_RU") << Unset << Unset << -1 << false;
-    QTest::newRow("@ after @") << QByteArray("ru_RU@@@") << Unset << Unset << -1 << false;
-    QTest::newRow("two modifiers")
-        << QByteArray("ru_RU@euro@latin") << Unset << Unset << -1 << false;
-    QTest::newRow("@ alone") << QByteArray("@") << Unset << Unset << -1 << false;
-    QTest::newRow("empty codeset") << QByteArray("ru_RU.") << Unset << Unset << -1 << false;
-    QTest::newRow("space") << QByteArray("ru RU") << Unset << Unset << -1 << false;
-    QTest::newRow("path") << QByteArray("../../ru_RU") << Unset << Unset << -1 << false;
-    QTest::newRow("digits") << QByteArray("0419") << Unset << Unset << -1 << false;
-    QTest::newRow("bad LC_ALL hides a good LANG")
-        << QByteArray("ru_RU@@") << Unset << QByteArray("en_US.UTF-8") << -1 << false;
   }
 
   void UserLanguage() {
@@ -124,15 +104,61 @@ private slots:
     SetUserLocale(lcAll, lcMessages, lang);
     ResetGate();
 
-    if (languageId < 0) {
-      QVERIFY_THROWS_EXCEPTION(EConvertError, IsListedLanguage());
-      QCOMPARE(QByteArray(LocaleBuffer.data(), LocaleBuffer.size()), QByteArray(9, '\0'));
-      return;
-    }
     QCOMPARE(IsListedLanguage(), listed);
     QCOMPARE(int(UserLanguageId), languageId);
     QCOMPARE(QByteArray(LocaleBuffer.data(), LocaleBuffer.size()),
              QByteArray::number(languageId, 16).rightJustified(4, '0') + QByteArray(5, '\0'));
+  }
+
+  void UnreadableLocale_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("variable"); // the one the message names
+
+    QTest::newRow("very long") << QByteArray(100000, 'a') << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("long after a good name")
+        << QByteArray("ru_RU.") + QByteArray(60, 'U') << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("control bytes")
+        << QByteArray("ru_RU\x1b[2J") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("line break") << QByteArray("ru_RU\n") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("non-ASCII byte")
+        << QByteArray("ru_RU.UTF-8\xff") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("UTF-8 letters")
+        << QByteArray("\xd1\x80\xd1\x83_RU") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("@ after @") << QByteArray("ru_RU@@@") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("two modifiers")
+        << QByteArray("ru_RU@euro@latin") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("@ alone") << QByteArray("@") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("empty codeset")
+        << QByteArray("ru_RU.") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("space") << QByteArray("ru RU") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("path") << QByteArray("../../ru_RU") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("digits") << QByteArray("0419") << Unset << Unset << QByteArray("LC_ALL");
+    QTest::newRow("bad LC_ALL hides a good LANG")
+        << QByteArray("ru_RU@@") << Unset << QByteArray("en_US.UTF-8") << QByteArray("LC_ALL");
+    QTest::newRow("bad LC_MESSAGES after an empty LC_ALL")
+        << QByteArray("") << QByteArray("ru_RU@") << Unset << QByteArray("LC_MESSAGES");
+    QTest::newRow("bad LANG") << Unset << Unset << QByteArray("$") << QByteArray("LANG");
+  }
+
+  // Start-up stops with a message that says which variable to mend, and
+  // nothing is written.
+  void UnreadableLocale() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, variable);
+    SetUserLocale(lcAll, lcMessages, lang);
+    ResetGate();
+
+    try {
+      IsListedLanguage();
+      QFAIL("no error raised");
+    } catch (const ELocaleError& Error) {
+      QCOMPARE(QByteArray(Error.what()), "the locale value in " + variable + " cannot be read");
+    }
+    QCOMPARE(QByteArray(LocaleBuffer.data(), LocaleBuffer.size()), QByteArray(9, '\0'));
   }
 
   void LocaleInfoRequests_data() {

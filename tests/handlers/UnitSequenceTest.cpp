@@ -24,9 +24,9 @@ void ThirdDown() { Log.push_back("third down"); }
 void MainBlock() { Log.push_back("main block"); }
 
 constexpr TUnit Units[] = {
-    {"First", FirstUp, FirstDown},
-    {"Second", SecondUp, SecondDown},
-    {"Third", ThirdUp, ThirdDown},
+    {FirstUp, FirstDown},
+    {SecondUp, SecondDown},
+    {ThirdUp, ThirdDown},
 };
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr Case Cases[] = {
     {"user chose xcb without X", "xcb", false, true, TWindowSystem::None},
     {"user chose xcb with options", "xcb:foo", true, false, TWindowSystem::X11},
     {"user chose wayland", "wayland", true, true, TWindowSystem::AsChosen},
-    {"user chose wayland without a compositor", "wayland", false, false, TWindowSystem::AsChosen},
+    {"user chose wayland without a compositor", "wayland", true, false, TWindowSystem::None},
     {"user chose offscreen", "offscreen", false, false, TWindowSystem::AsChosen},
 };
 

@@ -1,0 +1,51 @@
+// Which mouse buttons click the Exit button: the left one alone. The others
+// reach the button as well, and their presses, moves and releases must end
+// there.
+
+#include "FormFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+void SendOnExitButton(QEvent::Type Type, Qt::MouseButton Button, Qt::MouseButtons Held) {
+  TButton* Exit = FormMain->ButtonQuit;
+  const QPoint At = Exit->mapTo(FormMain, Exit->rect().center());
+  QMouseEvent Event(Type, At, FormMain->mapToGlobal(At), Button, Held, Qt::NoModifier);
+  QApplication::sendEvent(FormMain, &Event);
+}
+
+} // namespace
+
+class ExitButtonTest : public QObject {
+  Q_OBJECT
+private slots:
+  void OnlyTheLeftButtonClicks_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left") << Qt::LeftButton << 1;
+    QTest::newRow("right") << Qt::RightButton << 0;
+    QTest::newRow("middle") << Qt::MiddleButton << 0;
+    QTest::newRow("back, a side button") << Qt::BackButton << 0;
+    QTest::newRow("forward, a side button") << Qt::ForwardButton << 0;
+  }
+
+  // A press, a move with the button held and a release, all on the button.
+  void OnlyTheLeftButtonClicks() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, clicks);
+    FreshApplication Fresh;
+    CreateQuietForm();
+    QSignalSpy Clicks(FormMain->ButtonQuit, &TButton::OnClick);
+
+    SendOnExitButton(QEvent::MouseButtonPress, button, button);
+    SendOnExitButton(QEvent::MouseMove, Qt::NoButton, button);
+    SendOnExitButton(QEvent::MouseButtonRelease, button, Qt::NoButton);
+    QCOMPARE(Clicks.size(), clicks);
+    QCOMPARE(AllowClose, clicks > 0);
+  }
+};
+
+TOUGHLUCK_TEST_MAIN(ExitButtonTest)
+#include "ExitButtonTest.moc"

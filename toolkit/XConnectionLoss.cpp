@@ -1,0 +1,52 @@
+#include "XConnectionLoss.h"
+
+#include <QGuiApplication>
+#include <X11/Xlib.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_connection_t* Connection = nullptr;
+const char* DisplayName = "";
+QtMessageHandler QtHandler = nullptr;
+XIOErrorHandler XlibHandler = nullptr;
+// Qt's event reader thread and the main thread may both notice.
+std::atomic_flag Reported = ATOMIC_FLAG_INIT;
+
+void ReportOnce() {
+  if (Reported.test_and_set()) return;
+  std::fprintf(stderr, "toughluck: lost the connection to the X display \"%s\"\n", DisplayName);
+}
+
+// Whatever Qt says once the connection has broken is about that.
+void OnQtMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (xcb_connection_has_error(Connection)) return ReportOnce();
+  QtHandler(Type, Context, Text);
+}
+
+// When this returns, Xlib ends the program with exit code 1.
+int OnXlibIOError(Display*) {
+  ReportOnce();
+  return 0;
+}
+
+} // namespace
+
+TXConnectionLossReport::TXConnectionLossReport() {
+  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!X11 || !X11->connection()) return;
+  Connection = X11->connection();
+  if (const char* Name = std::getenv("DISPLAY")) DisplayName = Name;
+  QtHandler = qInstallMessageHandler(OnQtMessage);
+  XlibHandler = XSetIOErrorHandler(OnXlibIOError);
+}
+
+TXConnectionLossReport::~TXConnectionLossReport() {
+  if (!Connection) return;
+  XSetIOErrorHandler(XlibHandler);
+  qInstallMessageHandler(QtHandler);
+  Connection = nullptr;
+}
