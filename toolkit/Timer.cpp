@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Timer.h"
 
 TTimer::TTimer(QWidget* Parent) : QWidget(Parent) {
