@@ -33,6 +33,8 @@ set(CPACK_RPM_PACKAGE_GROUP Amusements/Games)
 set(CPACK_RPM_PACKAGE_URL ${PROJECT_HOMEPAGE_URL})
 # The desktop entry names the program by its path under /usr.
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+# No /usr/lib/.build-id links: the binary is stripped, and there is no
+# debug package for them to lead to.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
 # The package owns its files and its documentation directory; the
 # directories around them belong to the system's own packages.
