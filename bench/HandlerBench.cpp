@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the window's busiest handlers take, next to a baseline measured in
 // the same run: the poll fires every 10 ms for as long as the program runs,
 // and every pointer move over the window runs the window's mouse-move handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every request to close the window is refused until the Exit button has been
 // clicked; refused or not, the panel then jumps by the pointer's offset so
 // that one of its edges lands on the pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A File menu made of panels. Whichever entry is highlighted reads
 // "Don't Exit" with the closed-door glyph; the other reads "Exit". When the
 // highlight moves, the captions and glyphs trade places, so the highlight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UnitMain.h"
 
 #include "Screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Exit button's panel keeps away from the pointer: it slides a step away
 // on each axis where the pointer is off its centre, and when it is pinned in
 // a corner it jumps out instead, so that one of its edges lands on the

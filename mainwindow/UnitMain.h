@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one window and the state its handlers share.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the stored form of a plain ASCII text as a C++ string literal.
 
 The program turns it back with Descramble: from the last position down to the

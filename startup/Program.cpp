@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: the standard descriptors and the command line, the
 // platform's objects, then the units in their fixed order (the window's
 // unit, then the locale gate), then the main block.

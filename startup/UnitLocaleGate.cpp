@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UnitLocaleGate.h"
 
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Notes everything that may change what a timer's tick does: input, a window
 // or control that moves, resizes, shows or hides, and a motion of the pointer
 // anywhere on the screen (reported by the pointer layer).

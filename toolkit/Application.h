@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: creates the main form, runs the message loop until
 // its terminated mark is set, and shows message boxes.
 //

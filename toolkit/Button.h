@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button. It has no mouse events of its own for the program: the
 // routed presses and releases drive the Qt button inside it, which raises
 // OnClick when a left press is released over it.

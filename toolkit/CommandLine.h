@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line. The program takes no arguments beyond asking for its
 // help or its version; everything else is refused before Qt sees it, Qt's
 // own options (-display, -platform, -qwindowtitle ...) included, so that

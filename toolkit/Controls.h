@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of every visible control: bounds relative to the parent's client
 // area, visibility, parent, tag, colours and the three mouse events.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level window. Its Left, Top, Width, Height and size constraints are
 // outer measures, frame and title bar included, as the window manager draws
 // them; ClientWidth and ClientHeight are the inside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrameWatch.h"
 
 #include "Forms.h"

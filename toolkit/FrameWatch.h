@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tells a form when a property of its native window changes, and keeps the
 // frame the window manager announces in _NET_FRAME_EXTENTS. The announcement
 // comes after the window is mapped, in device pixels; Qt takes note of it

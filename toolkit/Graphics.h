@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours as 32-bit values: 0x00BBGGRR for a fixed colour, 0xFF0000nn for
 // system colour nn, which follows the desktop's palette.
 #pragma once

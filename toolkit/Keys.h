@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Translation of Qt's keys into the virtual-key codes and shift states the
 // program works with (13 Enter, 27 Escape, 38 Up, 40 Down, 18 Alt, letters and
 // digits as their upper-case ASCII codes, F1 = 112 ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's default locale, read as Windows programs read it.
 #pragma once
 

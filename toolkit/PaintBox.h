@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A transparent box whose picture is drawn by its OnPaint handler.
 #pragma once
 

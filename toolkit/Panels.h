@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A panel: a filled rectangle with an optional one-pixel bevel and a caption.
 #pragma once
 

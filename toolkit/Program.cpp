@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Program.h"
 
 #include "Application.h"
@@ -43,6 +44,10 @@ void Finalize(std::vector<const TUnit*>& Started) {
 TPlatform::TPlatform(int& Argc, char** Argv)
     : Qt(std::make_unique<TGuardedApplication>(Argc, Argv)) {
   QApplication::setQuitOnLastWindowClosed(false);
+  // The class of WM_CLASS (X11) and the app id (Wayland), so that taskbars
+  // match the window to its desktop entry.
+  QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
+  QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
   QIcon Icon;
   Icon.addFile(QStringLiteral(":/icons/MAINICON32"));
   Icon.addFile(QStringLiteral(":/icons/MAINICON16"));

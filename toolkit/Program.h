@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run of the program: the platform's objects first, then the program's
 // units in a fixed order, the main block, and the way back.
 #pragma once

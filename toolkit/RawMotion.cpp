@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RawMotion.h"
 
 #include "Activity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports every motion of every pointer on the X server, wherever it is and
 // whatever window lies under it, through the XInput 2 raw events on the root
 // window; they come without grabbing anything.

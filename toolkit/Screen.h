@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop and the pointer.
 #pragma once
 

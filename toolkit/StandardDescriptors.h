@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard input, output and error descriptors, whatever state the
 // program was started in.
 #pragma once

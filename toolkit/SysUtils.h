@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Strings and the few run-time routines the program uses.
 #pragma once
 

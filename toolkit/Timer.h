@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer on the GUI thread. It is kept as a hidden child of its form so that
 // the window definition can hold it; it never shows or takes input.
 //

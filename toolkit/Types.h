@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small vocabulary shared by the program and the toolkit: points, shift
 // states, mouse buttons, bevels and alignments.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XConnectionLoss.h"
 
 #include <QGuiApplication>

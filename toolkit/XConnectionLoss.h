@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program says when its X server goes away under it.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Looking at and driving the program from outside, as a user would: the X
 server's windows, properties and pixels, and real input through XTest."""
 

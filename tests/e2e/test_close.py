@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Close requests from the window manager and from other clients are refused
 with the message box and never take the window away; the Exit button is the
 one way out."""

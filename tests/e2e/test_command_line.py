@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the program answers on its command line, seen from outside: help and
 version without a display, every other argument refused before it can reach
 Qt, and a missing display named in one line."""

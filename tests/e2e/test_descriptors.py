@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program started with its standard input, output or error closed still
 runs as usual: it does not end up writing its messages into the X
 connection."""

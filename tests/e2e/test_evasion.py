@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Exit button keeping away from a real pointer, watched on the screen."""
 
 import unittest

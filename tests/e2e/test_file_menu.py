@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The File menu under the real pointer and keyboard, watched on the screen."""
 
 import unittest

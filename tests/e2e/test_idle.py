@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program sleeps while nothing can change, and wakes for every motion
 of the pointer, also where another window hides the pointer from it."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Ways to end the program from outside that bypass its refusals: a signal,
 with or without the refusal box open, and the death of its X server. Each
 ends it at once."""

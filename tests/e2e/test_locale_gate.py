@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The locale gate as the user meets it: a listed locale gets a message box
 and the program ends, any other gets the window, and a locale that cannot be
 read stops start-up with an error before any window exists."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A seeded random walk of input: the pointer, every mouse button, keys, close
 requests, resizes, moves, minimising and restoring, with the refusal boxes
 answered now and then. After every step the program must still be there,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The window as the window manager and the user see it."""
 
 import unittest

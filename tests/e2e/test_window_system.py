@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Which window system the program runs on: X11 wherever an X display
 answers, natively on Wayland where only a compositor does, and whatever the
 user names in QT_QPA_PLATFORM. The Wayland side is watched through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Close requests: refused with the message box until the Exit button has been
 // clicked; each one then makes the quit panel jump by the pointer's offset and
 // runs the evasion step. Close requests through the native window, nested ones

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which mouse buttons click the Exit button: the left one alone. The others
 // reach the button as well, and their presses, moves and releases must end
 // there.

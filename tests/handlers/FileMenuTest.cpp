@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The File menu made of panels: its rules event by event over the ordinary
 // states, the ways between those states, and what the toolkit must give it
 // (looks, quiet property sets, glyph boxes changing hosts, mouse routing with

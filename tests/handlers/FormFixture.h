@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh main window for each test, built from its definition as the
 // program builds it, with the window state back at its initial values.
 #pragma once

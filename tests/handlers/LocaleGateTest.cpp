@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale gate: the user's language identifier and the verdict on it,
 // the stored texts and how they are turned back, and the unit's start and end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Exit button's panel keeping away from the pointer: the evasion step,
 // the 10 ms poll and the window's own mouse moves, on a client area of
 // 800 x 500 where the panel's band runs from Left 0 to 647 and from Top 18

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order in which the units start and stop, and the application's
 // terminated mark, which a request made before the loop must not lose.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's placement and size on the desktop it starts on, and the
 // measures its creation captures. Run once per desktop size.
 

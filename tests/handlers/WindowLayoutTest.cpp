@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window definition as built, centring on resize, the minimum size, and
 // the menu dismissal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which window system a run picks from what the user set and what answers.
 
 #include "Program.h"
