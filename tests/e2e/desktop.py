@@ -215,15 +215,28 @@ class Desktop:
                   data[(r * width + c) * 4]) for c in range(width)] for r in range(height)]
 
 
-class Program:
-    """The real binary, started on the test desktop and always stopped."""
+def context_switches(pid):
+    """Times the process's threads have been switched out, willingly or not:
+    a thread that sleeps in its event loop adds none."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
 
-    def __init__(self, env=None):
+
+class Program:
+    """The real binary (or another one to compare it with), started on the
+    test desktop and always stopped."""
+
+    def __init__(self, env=None, exe=EXE):
         # A locale of its own, so that the tester's cannot bring up the
         # locale gate's box instead of the window.
         environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
         environment.update(env or {})
-        self.process = subprocess.Popen([EXE], env=environment, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([exe], env=environment, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)
 
     def wait(self, timeout):
