@@ -82,11 +82,9 @@ def run(exe, idle_seconds, moves):
         start = time.monotonic()
         program = Program(LOCALE, exe)
         pid = program.process.pid
-        client, mapped = watch.wait(watch.first_client, "the window mapped")
-        frame = watch.wait(lambda: watch.first_frame(client), "the first frame")
-        window = desktop.d.create_resource_object("window", client)
-        if desktop.title(window) != TITLE:
-            raise AssertionError("%s mapped a window titled %r" % (exe, desktop.title(window)))
+        mapped = watch.wait(watch.first_map, "the window of %s mapped" % exe)
+        window = desktop.wait_window(TITLE)
+        frame = watch.wait(lambda: watch.first_frame(window.id), "the first frame of " + exe)
         desktop.wait_for(lambda: find_whole_exit_button(desktop, window),
                          "the Exit button drawn whole")
         desktop.ping(window)

@@ -1,8 +1,8 @@
 """Notes, on a connection and a thread of its own, when the window manager
-maps a client window and whenever something is drawn into one, each with the
-moment it arrived. Nothing else runs on that connection, so no round trip of
-the benchmark delays the notes; the benchmark waits on them without spinning,
-and so takes no processor time from the program it measures."""
+maps a top-level window and whenever something is drawn into one, each with
+the moment it arrived. Nothing else runs on that connection, so no round trip
+of the benchmark delays the notes; the benchmark waits on them without
+spinning, and so takes no processor time from the program it measures."""
 
 import select
 import threading
@@ -19,9 +19,8 @@ class ScreenWatch:
         self.d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.d.sync()
         self.changed = threading.Condition()
-        self.mapped = {}  # client window id: when it was mapped
-        self.drawn = []  # (when, client window id, area, window geometry)
-        self.clients = set()
+        self.mapped = []  # when each top-level window was mapped
+        self.drawn = []  # (when, window id, area, window geometry)
         self.running = True
         self.thread = threading.Thread(target=self.watch, daemon=True)
         self.thread.start()
@@ -39,23 +38,20 @@ class ScreenWatch:
 
     def note(self, event, when):
         if event.type == X.CreateNotify and not event.override:
-            # Early enough: the window manager maps the window only after a
-            # request that follows this creation.
-            event.window.change_attributes(event_mask=X.StructureNotifyMask)
-        elif event.type == X.ReparentNotify and event.window.id not in self.clients:
-            # The window manager frames clients only; drawing into a client
-            # follows its map, so the watch is on before the first frame.
-            self.clients.add(event.window.id)
+            # Drawing into a new window follows its map, and that needs the
+            # window manager's answer: the watch is on before the first frame.
             event.window.damage_create(damage.DamageReportRawRectangles)
-        elif event.type == X.MapNotify and event.window.id in self.clients:
+            self.d.flush()
+        elif event.type == X.MapNotify and not event.override:
+            # A client window is mapped inside its frame, which the window
+            # manager maps right after it; only the frame is the root's child.
             with self.changed:
-                self.mapped.setdefault(event.window.id, when)
+                self.mapped.append(when)
                 self.changed.notify_all()
         elif event.type == self.d.extension_event.DamageNotify:
             with self.changed:
                 self.drawn.append((when, event.drawable.id, event.area, event.drawable_geometry))
                 self.changed.notify_all()
-        self.d.flush()
 
     def wait(self, found, what, timeout=15.0):
         """Waits until found() gives a value other than None, and returns it."""
@@ -65,11 +61,10 @@ class ScreenWatch:
             raise AssertionError("timed out waiting for " + what)
         return value
 
-    def first_client(self):
-        """(window id, when) of the first client window mapped."""
+    def first_map(self):
+        """When the first top-level window was mapped, or None."""
         with self.changed:
-            return min(((w, t) for w, t in self.mapped.items()), key=lambda m: m[1],
-                       default=None)
+            return self.mapped[0] if self.mapped else None
 
     def first_frame(self, window):
         """When something first covered at least half of the window: its first
