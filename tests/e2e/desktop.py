@@ -317,10 +317,23 @@ class Desktop:
                   data[(r * width + c) * 4]) for c in range(width)] for r in range(height)]
 
 
-class Program:
-    """The real binary, started on the test desktop and always stopped."""
+def context_switches(pid):
+    """Times the process's threads have been switched out, willingly or not:
+    a thread that sleeps in its event loop adds none."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
 
-    def __init__(self, env=None, closed=(), args=()):
+
+class Program:
+    """The real binary (or another one to compare it with), started on the
+    test desktop and always stopped."""
+
+    def __init__(self, env=None, closed=(), args=(), exe=EXE):
         """env: variables to set, or to remove where the value is None;
         closed: standard descriptors the program starts without."""
         # A locale of its own, so that the tester's cannot bring up the
@@ -333,7 +346,7 @@ class Program:
         environment.update(env or {})
         environment = {name: value for name, value in environment.items() if value is not None}
         self.process = subprocess.Popen(
-            [EXE, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            [exe, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             preexec_fn=(lambda: [os.close(fd) for fd in closed]) if closed else None)
         self.output = None
 

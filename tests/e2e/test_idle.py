@@ -2,25 +2,11 @@
 """The program sleeps while nothing can change, and wakes for every motion
 of the pointer, also where another window hides the pointer from it."""
 
-import os
 import time
 import unittest
 
-from desktop import DesktopTest
+from desktop import MARGIN, DesktopTest, context_switches
 
-MARGIN = 32  # the panel's invisible margin around the button
-
-
-def context_switches(pid):
-    """Times the program's threads have been switched out, willingly or not:
-    a thread that sleeps in its event loop adds none."""
-    total = 0
-    for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/status" % (pid, task)) as status:
-            for line in status:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-    return total
 
 
 class IdleTest(DesktopTest):
