@@ -35,7 +35,9 @@ QColor ColorToQColor(TColor Color) {
 }
 
 void TBitmap::LoadFromResourceName(const char* ResourceName) {
-  Picture = QPixmap(QStringLiteral(":/glyphs/%1").arg(QLatin1String(ResourceName)));
+  // The names end in the format's own suffix, so Qt reads the picture without
+  // asking the MIME database or probing image plugins for it.
+  Picture = QPixmap(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName)));
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap* Bitmap) {

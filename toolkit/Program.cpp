@@ -49,8 +49,8 @@ TPlatform::TPlatform(int& Argc, char** Argv)
   QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
   QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
   QIcon Icon;
-  Icon.addFile(QStringLiteral(":/icons/MAINICON32"));
-  Icon.addFile(QStringLiteral(":/icons/MAINICON16"));
+  Icon.addFile(QStringLiteral(":/icons/MAINICON32.xpm"));
+  Icon.addFile(QStringLiteral(":/icons/MAINICON16.xpm"));
   QApplication::setWindowIcon(Icon);
   Application = new TApplication;
   Screen = new TScreen;

@@ -8,7 +8,6 @@ import unittest
 from desktop import MARGIN, DesktopTest, context_switches
 
 
-
 class IdleTest(DesktopTest):
     def quiet_second_switches(self):
         """Context switches over a second in which nothing happens, after an
