@@ -81,7 +81,7 @@ def run(exe, idle_seconds, moves):
     try:
         desktop.move_pointer(*AWAY)
         start = time.monotonic()
-        program = Program(LOCALE, exe)
+        program = Program(LOCALE, exe=exe)
         pid = program.process.pid
         mapped = watch.wait(watch.first_map, "the window of %s mapped" % exe)
         window = desktop.wait_window(TITLE)
