@@ -19,6 +19,11 @@ void TTimer::Tick() {
   if (TActivity::Instance().Count() == Before && Mouse && Mouse->SeesEveryMotion()) Ticker.stop();
 }
 
+// A sleeping timer ticks once as soon as the event loop is free, then at its
+// interval: a tick can still come no sooner than an interval after the last
+// one that changed anything, since the tick after that changed nothing.
 void TTimer::Wake() {
-  if (!Ticker.isActive()) Ticker.start();
+  if (Ticker.isActive()) return;
+  Ticker.start();
+  QMetaObject::invokeMethod(this, &TTimer::Tick, Qt::QueuedConnection);
 }

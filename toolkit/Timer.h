@@ -5,7 +5,7 @@
 // A handler's tick depends only on the pointer and on the state that events
 // change. So once a tick has changed nothing, the next would change nothing
 // either until something happens (TActivity): the timer sleeps until then,
-// and then ticks again at its interval from that moment. Where the pointer
+// and then ticks at once and again at its interval from that moment. Where the pointer
 // may move unnoticed, it never sleeps.
 #pragma once
 
