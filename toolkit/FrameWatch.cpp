@@ -2,19 +2,11 @@
 #include "FrameWatch.h"
 
 #include "Forms.h"
+#include "X11Connection.h"
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <xcb/xcb.h>
-
-namespace {
-
-xcb_connection_t* X11Connection() {
-  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return X11 ? X11->connection() : nullptr;
-}
-
-} // namespace
 
 TFrameWatch::TFrameWatch(TForm& Form) : Form(Form), Window(Form.winId()) {
   xcb_connection_t* Connection = X11Connection();

@@ -2,6 +2,7 @@
 #include "RawMotion.h"
 
 #include "Activity.h"
+#include "X11Connection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,8 +10,7 @@
 #include <xcb/xinput.h>
 
 std::unique_ptr<TRawMotionWatch> TRawMotionWatch::Start() {
-  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
+  xcb_connection_t* Connection = X11Connection();
   if (!Connection) return nullptr;
   const xcb_query_extension_reply_t* Extension = xcb_get_extension_data(Connection, &xcb_input_id);
   if (!Extension || !Extension->present) return nullptr;

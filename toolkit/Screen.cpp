@@ -2,6 +2,7 @@
 #include "Screen.h"
 
 #include "RawMotion.h"
+#include "X11Connection.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -58,8 +59,7 @@ TMouse::~TMouse() = default;
 bool TMouse::SeesEveryMotion() const { return RawMotion || OnWayland(); }
 
 std::optional<TPoint> TMouse::CursorPos() const {
-  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (X11 && X11->connection()) return QueryX11Pointer(X11->connection());
+  if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);
   // Qt's own answer on Wayland is where the pointer last entered a window.
   if (OnWayland() && LastSeen) return LastSeen;
   const QPoint Where = QCursor::pos();

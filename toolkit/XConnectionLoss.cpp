@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "XConnectionLoss.h"
 
-#include <QGuiApplication>
+#include "X11Connection.h"
+
 #include <X11/Xlib.h>
 #include <atomic>
 #include <cstdio>
@@ -37,9 +38,8 @@ int OnXlibIOError(Display*) {
 } // namespace
 
 TXConnectionLossReport::TXConnectionLossReport() {
-  auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!X11 || !X11->connection()) return;
-  Connection = X11->connection();
+  Connection = X11Connection();
+  if (!Connection) return;
   if (const char* Name = std::getenv("DISPLAY")) DisplayName = Name;
   QtHandler = qInstallMessageHandler(OnQtMessage);
   XlibHandler = XSetIOErrorHandler(OnXlibIOError);
