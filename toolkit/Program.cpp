@@ -148,6 +148,13 @@ bool SelectWindowSystem() {
   case TWindowSystem::None:
     break;
   }
+  // Names only what was tried: a chosen Wayland says nothing of X.
+  if (Chosen.starts_with("wayland")) {
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "toughluck: no Wayland display answers at \"%s\"; run it on a desktop\n",
+                 Wayland ? Wayland : "");
+    return false;
+  }
   const char* Display = std::getenv("DISPLAY");
   std::fprintf(stderr,
                "toughluck: cannot open the X display \"%s\" and no Wayland display answers; run "
