@@ -1,22 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "UnitMain.h"
 
+#include "FormMain.definition.h"
 #include "Screen.h"
-#include "ui_FormMain.h"
 
-TFormMain::TFormMain(TComponent* Owner) : TForm(Owner) {
-  Ui::FormMain Definition;
-  Definition.setupUi(this);
-  PanelMainMenuFile = Definition.PanelMainMenuFile;
-  PanelMainMenuFileItems = Definition.PanelMainMenuFileItems;
-  PanelMainMenuFileExit1 = Definition.PanelMainMenuFileExit1;
-  PanelMainMenuFileExit2 = Definition.PanelMainMenuFileExit2;
-  PanelButtonQuit = Definition.PanelButtonQuit;
-  PaintBoxDontExit = Definition.PaintBoxDontExit;
-  PaintBoxExit = Definition.PaintBoxExit;
-  ButtonQuit = Definition.ButtonQuit;
-  TimerMousePos = Definition.TimerMousePos;
-}
+TFormMain::TFormMain(TComponent* Owner) : TForm(Owner) { LoadFormMain(*this); }
 
 void TFormMain::FormMainOnCreate(TObject* Sender) {
   FormMain->SetLeft(Screen->DesktopWidth() / 10);

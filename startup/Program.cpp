@@ -27,7 +27,7 @@ constexpr TUnit ProgramUnits[] = {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int ProgramMain(int argc, char** argv) {
   if (!OpenStandardDescriptors()) return EXIT_FAILURE;
   if (const auto ExitCode = ReadCommandLine(argc, argv)) return *ExitCode;
   if (!SelectWindowSystem()) return EXIT_FAILURE;

@@ -2,27 +2,30 @@
 // The application object: creates the main form, runs the message loop until
 // its terminated mark is set, and shows message boxes.
 //
-// Qt drops a quit request made before its loop starts, so the mark is our
-// own: Terminate posts a request, and whichever loop takes it sets the mark.
+// A platform may drop a quit request made before its loop starts, so the
+// mark is our own: Terminate posts a request, and whichever loop takes it
+// sets the mark.
 #pragma once
 
+#include "Native.h"
 #include "SysUtils.h"
 
-#include <QObject>
 #include <functional>
 #include <vector>
 
-class QSessionManager;
 class TForm;
 
 inline constexpr int MB_OK = 0x00;
 inline constexpr int MB_ICONERROR = 0x10;
 inline constexpr int IDOK = 1;
 
-class TApplication : public QObject {
+class TApplication {
 public:
+  struct TNative; // the platform's side of the loop
   TApplication();
-  ~TApplication() override;
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   void Initialize() {}
 
@@ -54,13 +57,16 @@ public:
   using TMessageBoxHook = std::function<int(const AnsiString&, const AnsiString&, int)>;
   void SetMessageBoxHook(TMessageBoxHook Hook) { MessageBoxHook = std::move(Hook); }
 
-protected:
-  bool event(QEvent* Event) override;
+  // Logging off or shutting down asks the main form, as a close request
+  // does: whether the session may end now. With no leave to show a box
+  // (Interactive false) there is no box to say why, and the answer is still
+  // no; once the run is ending anyway it is yes.
+  bool SessionMayEnd(bool Interactive);
 
 private:
   void Adopt(TForm* Form);
-  void AnswerSessionManager(QSessionManager& Manager);
 
+  TNativePtr<TNative> NativeValue;
   bool TerminatedMark = false;
   TForm* MainFormValue = nullptr;
   std::vector<TForm*> Forms;

@@ -2,80 +2,113 @@
 // The base of every visible control: bounds relative to the parent's client
 // area, visibility, parent, tag, colours and the three mouse events.
 //
-// Controls never take mouse events from Qt themselves; the form routes every
-// press, release and move to the topmost control under the pointer (see
-// Forms.cpp), so that capture works the way the program expects.
+// Controls never take mouse events from the platform themselves; the form
+// routes every press, release and move to the topmost control under the
+// pointer (see TForm::RouteMouse), so that capture works the way the program
+// expects.
 #pragma once
 
+#include "Classes.h"
+#include "Events.h"
 #include "Graphics.h"
-#include "Types.h"
+#include "Native.h"
+#include "SysUtils.h"
 
-#include <QWidget>
+#include <vector>
 
 class TControl;
-
-// What owns a form: the application passes none.
-using TComponent = QWidget;
 
 class TFont {
 public:
   explicit TFont(TControl& Owner) : Owner(Owner) {}
-  TColor Color() const { return Value; }
-  void SetColor(TColor NewColor);
+  TColor Color() const { return ColorValue; }
+  void SetColor(TColor Value);
+  AnsiString Name() const { return NameValue; }
+  void SetName(const AnsiString& Value);
+  // In points.
+  int Size() const { return SizeValue; }
+  void SetSize(int Value);
 
 private:
   TControl& Owner;
-  TColor Value = clWindowText;
+  TColor ColorValue = clWindowText;
+  AnsiString NameValue;
+  int SizeValue = 0;
 };
 
-class TControl : public QWidget {
-  Q_OBJECT
+class TControl : public TComponent {
 public:
   using enum TBevelCut;
   using enum TAlignment;
 
-  explicit TControl(QWidget* Parent = nullptr);
+  // The platform's widget or window behind the control.
+  struct TNative;
+  ~TControl() override;
 
-  int Left() const { return x(); }
-  int Top() const { return y(); }
-  int Width() const { return width(); }
-  int Height() const { return height(); }
-  void SetLeft(int Value) { move(Value, y()); }
-  void SetTop(int Value) { move(x(), Value); }
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
+  void SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
+  void SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight);
 
-  bool Visible() const { return !isHidden(); }
+  bool Visible() const { return VisibleValue; }
   void SetVisible(bool Value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
-  TControl* Parent() const;
+  // A control moved to another parent keeps its position in the new
+  // parent's client area and lies above the parent's other controls.
+  TControl* Parent() const { return ParentValue; }
   void SetParent(TControl* NewParent);
+  // The controls whose parent this is, the lowest first.
+  const std::vector<TControl*>& Controls() const { return Children; }
 
   int Tag() const { return TagValue; }
-  void setTag(int Value) { TagValue = Value; }
+  void SetTag(int Value) { TagValue = Value; }
 
   TColor Color() const { return ColorValue; }
   void SetColor(TColor Value);
   TFont* Font() { return &FontValue; }
+  const TFont* Font() const { return &FontValue; }
 
   // Converts a point in screen coordinates into this control's client
   // coordinates, from the control's position alone.
   TPoint ScreenToClient(TPoint Point) const;
+
+  // The topmost visible control under Point (in this control's client
+  // coordinates) among this one's children and theirs, or none.
+  TControl* ControlAt(TPoint Point) const;
 
   // The routed mouse input of the form lands here.
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
 
-signals:
-  void OnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void OnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void OnMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  // Has the control drawn again, in full, at the platform's next chance.
+  void Invalidate();
+
+  TNative& Native() const { return *NativeValue; }
 
 protected:
-  void FillBackground(QPainter& Painter);
+  TControl(TComponent* Owner, TNativePtr<TNative> Native);
+
+  bool VisibleValue = true;
 
 private:
+  friend class TFont;
+  void NativeSetParent(TControl* NewParent);
+  void NativeFontChanged();
+  void NativeSetVisible(bool Value);
+
+  TNativePtr<TNative> NativeValue;
+  TControl* ParentValue = nullptr;
+  std::vector<TControl*> Children;
   int TagValue = 0;
   TColor ColorValue = clBtnFace;
   TFont FontValue{*this};

@@ -6,13 +6,9 @@
 
 #include "Controls.h"
 
-#include <QMargins>
-#include <QPointer>
-#include <memory>
 #include <optional>
 
 class TForm;
-class TFrameWatch;
 
 using TBorderIcons = unsigned; // 0: no system menu and no title bar buttons
 
@@ -32,85 +28,83 @@ private:
   int MinHeightValue = 0;
 };
 
+// One mouse event of the window, as the platform reports it.
+struct TMouseInput {
+  enum TKind { Press, Release, Move };
+  TKind Kind = Move;
+  // The button pressed or released; nothing for a move, or for a button the
+  // program does not know (a mouse's side buttons press nothing, or they
+  // would click the Exit button as the left one does).
+  std::optional<TMouseButton> Button;
+  // Which buttons and modifiers are held, the event's own button included
+  // for a press; a double click adds ssDouble.
+  TShiftState Shift;
+  // Where, in the form's client coordinates and on the screen.
+  TPoint Client;
+  TPoint OnScreen;
+};
+
 class TForm : public TControl {
-  Q_OBJECT
 public:
   using enum TPosition;
 
-  explicit TForm(QWidget* Parent = nullptr);
+  explicit TForm(TComponent* Owner);
   ~TForm() override;
 
   // Outer measures in logical pixels. At a fractional scale the frame may
   // cover part of a logical pixel; sizes then round so that the client area
   // is never smaller than asked and the outer size never larger.
-  int Left() const { return OuterGeometry().left(); }
-  int Top() const { return OuterGeometry().top(); }
-  int Width() const { return OuterGeometry().width(); }
-  int Height() const { return OuterGeometry().height(); }
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
   void SetLeft(int Value);
   void SetTop(int Value);
   void SetWidth(int Value);
   void SetHeight(int Value);
 
-  int ClientWidth() const { return width(); }
-  int ClientHeight() const { return height(); }
+  int ClientWidth() const;
+  int ClientHeight() const;
   void SetClientWidth(int Value);
   void SetClientHeight(int Value);
 
   TSizeConstraints* Constraints() { return &ConstraintsValue; }
 
-  void setBorderIcons(TBorderIcons Icons);
-  void setPosition(TPosition Value) { PositionValue = Value; }
+  // The window's title.
+  AnsiString Caption() const { return CaptionValue; }
+  void SetCaption(const AnsiString& Value);
+  // The window's icon, from the program's own image resources.
+  void SetIcon(const char* ResourceName);
+  void SetBorderIcons(TBorderIcons Icons);
+  void SetPosition(TPosition Value) { PositionValue = Value; }
 
   // Shows the window and returns once it is on the screen (or a second has
   // passed); the first showing applies the Position rule.
   void Show();
 
   // Runs OnCreate; the application calls it once the definition is loaded.
-  void DoCreate();
-
-  // Follows the frame the window manager has put around the window: the
-  // outer geometry the program asked for is fitted to the new frame, unless
-  // the window manager has since given the window a geometry of its own.
-  void FollowFrame();
+  void DoCreate() { OnCreate(this); }
 
   // Asks OnCloseQuery whether the window may close.
   bool QueryClose();
 
-signals:
-  void OnCreate(TObject* Sender);
-  void OnResize(TObject* Sender);
-  void OnCloseQuery(TObject* Sender, bool& CanClose);
-  void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // The platform passes every mouse event of the window here. The control
+  // that holds the left-button capture gets it, else the topmost visible
+  // control under the pointer, else the form.
+  void RouteMouse(const TMouseInput& Input);
 
-protected:
-  bool event(QEvent* Event) override;
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
-  void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-  void closeEvent(QCloseEvent* Event) override;
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;
+  TCloseQueryEvent OnCloseQuery;
+  TKeyEvent OnKeyDown;
 
 private:
   friend class TSizeConstraints;
-  QRect OuterGeometry() const;
-  void SetOuterGeometry(const QRect& Outer);
-  QRect ClientFor(const QRect& Outer) const;
-  QMarginsF CurrentFrame() const;
   void ApplySizeLimits();
-  void WaitUntilExposed();
-  // Lets the window manager's close requests reach OnCloseQuery and nothing
-  // else; called once the native window exists.
-  void GuardCloseRequests();
-  void RouteMouse(QMouseEvent* Event);
 
   TSizeConstraints ConstraintsValue{*this};
   TPosition PositionValue = poDesigned;
-  QMarginsF Frame;
-  // What the program last asked for, outer, and the client rectangle that
-  // fitted it, as long as the window manager has not overridden it.
-  std::optional<QRect> AskedOuter;
-  QRect AskedClient;
-  bool ShownBefore = false;
-  QPointer<TControl> Captured;
-  std::unique_ptr<TFrameWatch> FrameWatch;
+  AnsiString CaptionValue;
+  // The control that holds the left button's capture.
+  TControl* Captured = nullptr;
 };

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Colours as 32-bit values: 0x00BBGGRR for a fixed colour, 0xFF0000nn for
-// system colour nn, which follows the desktop's palette.
+// Colours, pictures and the canvas a paint handler draws on.
 #pragma once
 
-#include <QColor>
-#include <QPixmap>
+#include "Native.h"
+
 #include <cstdint>
 
-class QPainter;
-
+// Colours as 32-bit values: 0x00BBGGRR for a fixed colour, 0xFF0000nn for
+// system colour nn, which follows the desktop's palette.
 using TColor = std::uint32_t;
 
 inline constexpr TColor clCaptionText = 0xFF000009;
@@ -19,24 +18,32 @@ inline constexpr TColor clBtnHighlight = 0xFF000014;
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clNavy = 0x00800000;
 
-QColor ColorToQColor(TColor Color);
+inline constexpr TColor SystemColorMark = 0xFF000000;
 
 // A picture loaded from one of the program's own image resources.
 class TBitmap {
 public:
+  struct TNative; // the platform's picture
+  TBitmap();
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
   void LoadFromResourceName(const char* ResourceName);
-  bool Empty() const { return Picture.isNull(); }
-  const QPixmap& Pixmap() const { return Picture; }
+  bool Empty() const;
+  const TNative& Native() const { return *NativeValue; }
 
 private:
-  QPixmap Picture;
+  TNativePtr<TNative> NativeValue;
 };
 
+// Where a paint handler draws; the platform makes one for each painting.
 class TCanvas {
 public:
-  explicit TCanvas(QPainter& Painter) : Painter(Painter) {}
+  struct TNative; // the platform's drawing surface
+  explicit TCanvas(TNative& Surface) : Surface(Surface) {}
   void Draw(int X, int Y, const TBitmap* Bitmap);
 
 private:
-  QPainter& Painter;
+  TNative& Surface;
 };

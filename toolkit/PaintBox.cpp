@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PaintBox.h"
 
-#include <QPainter>
-
-void TPaintBox::paintEvent(QPaintEvent*) {
-  QPainter Painter(this);
-  TCanvas Canvas(Painter);
+void TPaintBox::Paint(TCanvas& Canvas) {
   CurrentCanvas = &Canvas;
-  emit OnPaint(this);
+  OnPaint(this);
   CurrentCanvas = nullptr;
 }

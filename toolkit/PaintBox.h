@@ -5,18 +5,16 @@
 #include "Controls.h"
 
 class TPaintBox : public TControl {
-  Q_OBJECT
 public:
-  explicit TPaintBox(QWidget* Parent = nullptr) : TControl(Parent) {}
+  explicit TPaintBox(TComponent* Owner);
 
   // Valid only while OnPaint runs.
   TCanvas* Canvas() const { return CurrentCanvas; }
 
-signals:
-  void OnPaint(TObject* Sender);
+  // The platform calls it whenever the box is to be drawn.
+  void Paint(TCanvas& Canvas);
 
-protected:
-  void paintEvent(QPaintEvent*) override;
+  TNotifyEvent OnPaint;
 
 private:
   TCanvas* CurrentCanvas = nullptr;

@@ -3,27 +3,21 @@
 #pragma once
 
 #include "Controls.h"
-#include "SysUtils.h"
 
 class TPanel : public TControl {
-  Q_OBJECT
 public:
-  explicit TPanel(QWidget* Parent = nullptr) : TControl(Parent) {}
+  explicit TPanel(TComponent* Owner);
 
   AnsiString Caption() const { return CaptionValue; }
   // Redraws only when the text changes.
   void SetCaption(const AnsiString& Value);
-  void setCaption(const QString& Value) { SetCaption(AnsiString(Value.toLatin1())); }
 
   TBevelCut BevelOuter() const { return BevelValue; }
   // Redraws even when the look does not change.
   void SetBevelOuter(TBevelCut Value);
-  void setBevelOuter(TBevelCut Value) { SetBevelOuter(Value); }
 
-  void setAlignment(TAlignment Value) { AlignmentValue = Value; }
-
-protected:
-  void paintEvent(QPaintEvent*) override;
+  TAlignment Alignment() const { return AlignmentValue; }
+  void SetAlignment(TAlignment Value);
 
 private:
   AnsiString CaptionValue;

@@ -3,26 +3,27 @@
 // units in a fixed order, the main block, and the way back.
 #pragma once
 
-#include "XConnectionLoss.h"
+#include "Native.h"
 
-#include <memory>
 #include <span>
-#include <string_view>
 
-class QApplication;
+// The program's own entry. The platform's entry point calls it with the
+// command line in UTF-8 and ends the process with the code it returns.
+int ProgramMain(int Argc, char** Argv);
 
-// Creates Qt, the report of a lost X connection, and the Application,
-// Screen and Mouse objects, and takes them down again in reverse order.
+// Creates the platform's objects (on X11 also the report of a lost
+// connection) and the Application, Screen and Mouse objects, and takes them
+// down again in reverse order.
 class TPlatform {
 public:
+  struct TNative;
   TPlatform(int& Argc, char** Argv);
   ~TPlatform();
   TPlatform(const TPlatform&) = delete;
   TPlatform& operator=(const TPlatform&) = delete;
 
 private:
-  std::unique_ptr<QApplication> Qt;
-  TXConnectionLossReport ConnectionLoss;
+  TNativePtr<TNative> NativeValue;
 };
 
 struct TUnit {
@@ -37,14 +38,6 @@ struct TUnit {
 // code 1.
 int RunUnits(std::span<const TUnit> Units, void (*MainBlock)());
 
-// The window system the program runs on. X11 wherever an X display answers,
-// XWayland included, since only there can the pointer be read anywhere on
-// the screen and the window be placed; native Wayland where it is the only
-// one; and whatever the user named in QT_QPA_PLATFORM above both.
-enum class TWindowSystem { None, AsChosen, X11, Wayland };
-
-TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers);
-
-// Makes the choice for this run and tells Qt; says on stderr why no window
-// can be shown, if that is so.
+// Chooses the window system for this run where there is a choice, and says
+// on stderr why no window can be shown, if that is so.
 bool SelectWindowSystem();

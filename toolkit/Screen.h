@@ -2,9 +2,9 @@
 // The desktop and the pointer.
 #pragma once
 
+#include "Native.h"
 #include "Types.h"
 
-#include <memory>
 #include <optional>
 
 class TScreen {
@@ -14,17 +14,16 @@ public:
   int DesktopHeight() const;
 };
 
-class TRawMotionWatch;
-
 class TMouse {
 public:
+  struct TNative; // how the platform learns of the pointer's motion
   TMouse();
   ~TMouse();
 
   // Whether every change of the pointer's position is noted as activity
-  // (TActivity): on X11 through XInput 2, on Wayland because the pointer is
-  // only known from the window's own events. Elsewhere the pointer may move
-  // unnoticed, and whoever reads it has to keep asking.
+  // by the platform: on X11 through XInput 2, on Wayland because the pointer
+  // is only known from the window's own events. Elsewhere the pointer may
+  // move unnoticed, and whoever reads it has to keep asking.
   bool SeesEveryMotion() const;
 
   // The pointer in screen coordinates, in logical pixels, or nothing where
@@ -39,7 +38,7 @@ public:
 
 private:
   std::optional<TPoint> LastSeen;
-  std::unique_ptr<TRawMotionWatch> RawMotion;
+  TNativePtr<TNative> NativeValue;
 };
 
 extern TScreen* Screen;

@@ -4,6 +4,14 @@
 #include <cstdint>
 #include <limits>
 
+char& AnsiString::operator[](int Position) {
+  if (!Owned || Owned.use_count() > 1) {
+    Owned = std::make_shared<std::string>(View);
+    View = *Owned;
+  }
+  return (*Owned).at(Position - 1);
+}
+
 namespace {
 
 int DigitValue(char C) {
@@ -46,12 +54,20 @@ int StrToInt(const AnsiString& Text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(Negative ? 0 - Value : Value));
 }
 
+namespace {
+
+#ifdef _WIN32
+// A drive's colon ends a path's directory part as a backslash does.
+bool IsDirectorySeparator(char C) { return C == '\\' || C == '/' || C == ':'; }
+#else
+bool IsDirectorySeparator(char C) { return C == '/'; }
+#endif
+
+} // namespace
+
 AnsiString ExtractFileName(const AnsiString& Path) {
   int Start = Path.Length();
-  while (Start > 0 && Path[Start] != '/')
+  while (Start > 0 && !IsDirectorySeparator(Path[Start]))
     --Start;
-  QByteArray Name;
-  for (int Position = Start + 1; Position <= Path.Length(); ++Position)
-    Name += Path[Position];
-  return AnsiString(Name);
+  return AnsiString(Path.ToStringView().substr(Start));
 }

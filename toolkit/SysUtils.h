@@ -2,40 +2,45 @@
 // Strings and the few run-time routines the program uses.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // An 8-bit, reference-counted string with 1-based positions. A string made
 // from a constant text refers to it until its first write, which copies it.
 class AnsiString {
 public:
   AnsiString() = default;
-  explicit AnsiString(const char* Text) : Bytes(Text) {}
-  explicit AnsiString(const QByteArray& Text) : Bytes(Text) {}
-  AnsiString(const char* Text, int Length) : Bytes(Text, Length) {}
+  explicit AnsiString(const char* Text) : AnsiString(std::string_view(Text)) {}
+  explicit AnsiString(std::string_view Text)
+      : Owned(std::make_shared<std::string>(Text)), View(*Owned) {}
+  AnsiString(const char* Text, int Length) : AnsiString(std::string_view(Text, Length)) {}
 
   template <std::size_t N> static AnsiString Constant(const char (&Text)[N]) {
-    return AnsiString(QByteArray::fromRawData(Text, N - 1));
+    AnsiString S;
+    S.View = std::string_view(Text, N - 1);
+    return S;
   }
 
-  int Length() const { return static_cast<int>(Bytes.size()); }
-  bool IsEmpty() const { return Bytes.isEmpty(); }
-  char operator[](int Position) const { return Bytes.at(Position - 1); }
-  char& operator[](int Position) { return Bytes[Position - 1]; }
-  const char* Data() const { return Bytes.constData(); }
-  void Release() { Bytes = QByteArray(); }
+  int Length() const { return static_cast<int>(View.size()); }
+  bool IsEmpty() const { return View.empty(); }
+  char operator[](int Position) const { return View.at(Position - 1); }
+  char& operator[](int Position);
+  const char* Data() const { return View.data(); }
+  void Release() { *this = AnsiString(); }
 
-  QString ToQString() const { return QString::fromLatin1(Bytes); }
-  std::string ToStdString() const { return Bytes.toStdString(); }
+  std::string_view ToStringView() const { return View; }
+  std::string ToStdString() const { return std::string(View); }
   friend AnsiString operator+(const AnsiString& A, const AnsiString& B) {
-    return AnsiString(A.Bytes + B.Bytes);
+    return AnsiString(A.ToStdString() + B.ToStdString());
   }
-  friend bool operator==(const AnsiString& A, const AnsiString& B) { return A.Bytes == B.Bytes; }
+  friend bool operator==(const AnsiString& A, const AnsiString& B) { return A.View == B.View; }
 
 private:
-  QByteArray Bytes;
+  // Shared between copies until one of them writes; empty for a constant.
+  std::shared_ptr<std::string> Owned;
+  std::string_view View;
 };
 
 class Exception : public std::runtime_error {

@@ -1,33 +1,35 @@
 // SPDX-License-Identifier: MIT
-// A timer on the GUI thread. It is kept as a hidden child of its form so that
-// the window definition can hold it; it never shows or takes input.
+// A timer on the GUI thread that raises OnTimer every Interval milliseconds
+// while it is enabled; it ticks in the main loop and in the nested loops of
+// message boxes alike.
 //
-// A handler's tick depends only on the pointer and on the state that events
-// change. So once a tick has changed nothing, the next would change nothing
-// either until something happens (TActivity): the timer sleeps until then,
-// and then ticks at once and again at its interval from that moment. Where the pointer
-// may move unnoticed, it never sleeps.
+// A platform may let it sleep while a tick could change nothing: a
+// handler's tick depends only on the pointer and on the state that events
+// change, so once a tick has changed nothing, the next would change nothing
+// either until something happens.
 #pragma once
 
-#include "Types.h"
+#include "Classes.h"
+#include "Events.h"
+#include "Native.h"
 
-#include <QTimer>
-#include <QWidget>
-
-class TTimer : public QWidget {
-  Q_OBJECT
+class TTimer : public TComponent {
 public:
-  explicit TTimer(QWidget* Parent = nullptr);
+  struct TNative; // the platform's timer
+  explicit TTimer(TComponent* Owner);
+  ~TTimer() override;
 
-  int Interval() const { return Ticker.interval(); }
-  void setInterval(int Milliseconds) { Ticker.setInterval(Milliseconds); }
+  int Interval() const { return IntervalValue; }
+  void SetInterval(int Milliseconds);
+  bool Enabled() const { return EnabledValue; }
+  void SetEnabled(bool Value);
 
-signals:
-  void OnTimer(TObject* Sender);
+  TNotifyEvent OnTimer;
 
 private:
-  void Tick();
-  void Wake();
+  void Restart();
 
-  QTimer Ticker;
+  int IntervalValue = 1000;
+  bool EnabledValue = true;
+  TNativePtr<TNative> NativeValue;
 };

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The small vocabulary shared by the program and the toolkit: points, shift
-// states, mouse buttons, bevels and alignments.
+// The small vocabulary shared by the program and the toolkit: objects,
+// points, shift states, mouse buttons, bevels and alignments.
 #pragma once
 
-#include <QObject>
 #include <cstdint>
 
-using TObject = QObject;
+// The root of every object that can be the sender of an event.
+class TObject {
+public:
+  virtual ~TObject() = default;
+};
+
 using Word = std::uint16_t;
 
 struct TPoint {
@@ -52,5 +56,3 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
-Q_DECLARE_METATYPE(TShiftState)
