@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// Timers of the thread, without a window: DispatchMessage calls their
+// procedure, in the main loop and in a message box's loop alike.
+#include "Timer.h"
+
+#include "Win32.h"
+
+#include <map>
+
+struct TTimer::TNative {
+  UINT_PTR Id = 0;
+};
+
+namespace {
+
+// The timers by the id Windows gave them.
+std::map<UINT_PTR, TTimer*>& Running() {
+  static std::map<UINT_PTR, TTimer*> Timers;
+  return Timers;
+}
+
+void Stop(TTimer::TNative& Native) {
+  if (!Native.Id) return;
+  KillTimer(nullptr, Native.Id);
+  Running().erase(Native.Id);
+  Native.Id = 0;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR Id, DWORD) {
+  const auto Found = Running().find(Id);
+  if (Found != Running().end()) Found->second->OnTimer(Found->second);
+}
+
+} // namespace
+
+template <> void TNativeDeleter<TTimer::TNative>::operator()(TTimer::TNative* Native) const {
+  Stop(*Native);
+  delete Native;
+}
+
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(new TNative) { Restart(); }
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int Milliseconds) {
+  IntervalValue = Milliseconds;
+  Restart();
+}
+
+void TTimer::SetEnabled(bool Value) {
+  EnabledValue = Value;
+  Restart();
+}
+
+void TTimer::Restart() {
+  Stop(*NativeValue);
+  if (!EnabledValue || IntervalValue <= 0) return;
+  NativeValue->Id = SetTimer(nullptr, 0, static_cast<UINT>(IntervalValue), Tick);
+  if (NativeValue->Id) Running()[NativeValue->Id] = this;
+}
