@@ -27,8 +27,14 @@ CLOSE_KEYS = {
 MOTIF_RESIZE, MOTIF_MOVE, MOTIF_CLOSE = 0x2, 0x4, 0x20  # functions of _MOTIF_WM_HINTS
 IMAGE_STRIP = 2 << 20  # the most bytes of screen fetched in one request
 
+# The toolkit's platform the program was built for: "qt", or "win32" for the
+# Windows build, which runs under Wine here.
+PLATFORM = os.environ.get("TOUGHLUCK_PLATFORM", "qt")
+WINE = PLATFORM == "win32"
+
 TITLE = " How on earth can this damned program be terminated ?"
-BOX = "toughluck"
+# The refusal box is titled with the executable's file name.
+BOX = "toughluck.exe" if WINE else "toughluck"
 FACE = (400, 10)  # a client position where nothing is ever drawn on the window
 # On the screen, in device pixels:
 BUTTON_SIZE = (89 * SCALE, 25 * SCALE)
@@ -44,6 +50,13 @@ SANITIZED = os.environ.get("TOUGHLUCK_SANITIZED") == "1"
 # sanitizer build checks its whole heap for leaks on the way out, which takes
 # a few seconds on a busy machine.
 EXIT_SECONDS = 5.0 if SANITIZED else 1.0
+
+
+def differs_under_wine(reason):
+    """Marks a test that cannot hold under Wine, for the reason given, as
+    expected to fail there; elsewhere it runs as it is."""
+    assert reason
+    return unittest.expectedFailure if WINE else (lambda test: test)
 
 
 def near(values, expected, slack):
@@ -181,8 +194,11 @@ class Desktop:
         if self.pinger is None:
             # A connection of its own, so that the answers mix with no other
             # events and no other selection on the root window.
+            # Qt sends its answer to the root window for StructureNotify,
+            # Wine for SubstructureNotify.
             self.pinger = display.Display(self.name)
-            self.pinger.screen().root.change_attributes(event_mask=X.StructureNotifyMask)
+            self.pinger.screen().root.change_attributes(
+                event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
             self.pinger.sync()
         self.pings += 1
         stamp, ping = self.pings, self.atom("_NET_WM_PING")

@@ -4,7 +4,7 @@
 import unittest
 
 from desktop import (MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE,
-                     WM, DesktopTest, find_whole_exit_button, near)
+                     WM, DesktopTest, differs_under_wine, find_whole_exit_button, near)
 
 MINIMUM_SIZE = (459 * SCALE, 267 * SCALE)  # outer, on the screen
 
@@ -17,6 +17,8 @@ class WindowTest(DesktopTest):
         # asking to close reaches the program and is refused there.
         self.assertEqual(d.motif_functions(self.window), MOTIF_MOVE | MOTIF_RESIZE | MOTIF_CLOSE)
 
+    @differs_under_wine("Wine sizes a window's frame by Windows' own measures, not by the frame "
+                        "the X window manager draws, so the outer measures miss by that much")
     def test_placement(self):
         d = self.desktop
         if WM == "i3":
@@ -38,6 +40,8 @@ class WindowTest(DesktopTest):
         self.desktop.wait_for(self.exit_button_centred, "the Exit button centred")
 
     @unittest.skipIf(WM == "i3", "i3 gives a tiled window the size of its tile")
+    @differs_under_wine("Wine takes a size the X window manager applies as it is, below the "
+                        "window's minimum too, and measures the frame its own way")
     def test_window_stays_between_its_minimum_and_the_desktop(self):
         d = self.desktop
         left, right, top, bottom = d.frame_extents(self.window)
