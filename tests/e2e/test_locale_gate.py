@@ -5,7 +5,7 @@ read stops start-up with an error before any window exists."""
 
 import unittest
 
-from desktop import TITLE, Desktop, Program
+from desktop import TITLE, Desktop, Program, differs_under_wine
 
 CAPTION = "Sorry..."
 
@@ -43,6 +43,8 @@ class LocaleGateTest(unittest.TestCase):
         self.assertTrue(program.alive())
         self.assertTrue(d.mapped_windows(), "mapping is seen from outside")
 
+    @differs_under_wine("Windows has no locale variables for the program to misread: Wine "
+                        "reads them itself and falls back to a locale of its own")
     def test_unreadable_locale_stops_start_up_with_an_error(self):
         unreadable = {
             "control bytes": "ru_RU\x01\x1b[2J",
