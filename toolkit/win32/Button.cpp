@@ -5,13 +5,13 @@
 
 namespace {
 
-void PaintButton(TControl& Control, HDC Dc, const RECT& Area) {
+void PaintButton(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi) {
   auto& Button = static_cast<TButton&>(Control);
   const bool Pushed = Button.Native().Pushed;
   RECT Face = Area;
   DrawFrameControl(Dc, &Face, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed ? DFCS_PUSHED : 0));
   // A pushed button's caption sinks with it.
-  if (Pushed) OffsetRect(&Face, 1, 1);
+  if (Pushed) OffsetRect(&Face, ToDevice(1, Dpi), ToDevice(1, Dpi));
   const std::wstring Caption = WideOf(Button.Caption().ToStringView());
   SetBkMode(Dc, TRANSPARENT);
   SetTextColor(Dc, ColorRefOf(clBtnText));

@@ -24,10 +24,22 @@ HWND HostWindow(const TControl& Control, POINT& Origin) {
   return Current->Native().Window;
 }
 
-HFONT FontOf(const TControl& Control) {
-  for (const TControl* Current = &Control; Current; Current = Current->Parent())
-    if (Current->Native().Font) return Current->Native().Font;
-  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+HFONT FontOf(const TControl& Control, UINT Dpi) {
+  const TControl* Owner = &Control;
+  while (Owner && !Owner->Native().OwnFont)
+    Owner = Owner->Parent();
+  if (!Owner) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  TControl::TNative& Native = Owner->Native();
+  if (Native.Font && Native.FontDpi == Dpi) return Native.Font;
+  if (Native.Font) DeleteObject(Native.Font);
+  const TFont& Font = *Owner->Font();
+  const int Points = Font.Size() > 0 ? Font.Size() : 8;
+  Native.Font =
+      CreateFontW(-MulDiv(Points, static_cast<int>(Dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, WideOf(Font.Name().ToStringView()).c_str());
+  Native.FontDpi = Dpi;
+  return Native.Font;
 }
 
 int TControl::Left() const { return NativeValue->Bounds.left; }
@@ -43,11 +55,16 @@ void TControl::SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight) {
   Invalidate();
 }
 
+// The screen is measured at the system's scale, the window at its own.
 TPoint TControl::ScreenToClient(TPoint Point) const {
   POINT Origin;
-  POINT Where{Point.X, Point.Y};
-  if (const HWND Window = HostWindow(*this, Origin)) ::ScreenToClient(Window, &Where);
-  return {Where.x - Origin.x, Where.y - Origin.y};
+  const HWND Window = HostWindow(*this, Origin);
+  if (!Window) return {Point.X - Origin.x, Point.Y - Origin.y};
+  const UINT ScreenDpi = GetDpiForSystem();
+  POINT Where{ToDevice(Point.X, ScreenDpi), ToDevice(Point.Y, ScreenDpi)};
+  ::ScreenToClient(Window, &Where);
+  const UINT Dpi = GetDpiForWindow(Window);
+  return {ToLogical(Where.x, Dpi) - Origin.x, ToLogical(Where.y, Dpi) - Origin.y};
 }
 
 void TControl::Invalidate() {
@@ -58,7 +75,9 @@ void TControl::Invalidate() {
     InvalidateRect(Window, nullptr, FALSE);
     return;
   }
-  const RECT Area{Origin.x, Origin.y, Origin.x + Width(), Origin.y + Height()};
+  const UINT Dpi = GetDpiForWindow(Window);
+  const RECT Area{ToDevice(Origin.x, Dpi), ToDevice(Origin.y, Dpi),
+                  ToDevice(Origin.x + Width(), Dpi), ToDevice(Origin.y + Height(), Dpi)};
   InvalidateRect(Window, &Area, FALSE);
 }
 
@@ -77,13 +96,10 @@ void TControl::NativeSetVisible(bool Value) {
     Invalidate();
 }
 
+// The font is made anew, at the scale it is drawn at, when it is next used.
 void TControl::NativeFontChanged() {
   if (NativeValue->Font) DeleteObject(NativeValue->Font);
-  // Points at the 96 pixels an inch of the program's own pixels.
-  const int Points = FontValue.Size() > 0 ? FontValue.Size() : 8;
-  NativeValue->Font =
-      CreateFontW(-MulDiv(Points, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                  DEFAULT_PITCH | FF_DONTCARE, WideOf(FontValue.Name().ToStringView()).c_str());
+  NativeValue->Font = nullptr;
+  NativeValue->OwnFont = true;
   Invalidate();
 }

@@ -85,10 +85,14 @@ void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LP
   if (Input.Kind == TMouseInput::Press) SetCapture(Window);
   if (Input.Kind == TMouseInput::Release && !(WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
     ReleaseCapture();
+  // In the program's pixels: the window's at its scale, the screen's at the
+  // system's.
   POINT Where{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-  Input.Client = {Where.x, Where.y};
+  const UINT Dpi = GetDpiForWindow(Window);
+  Input.Client = {ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)};
   ClientToScreen(Window, &Where);
-  Input.OnScreen = {Where.x, Where.y};
+  const UINT ScreenDpi = GetDpiForSystem();
+  Input.OnScreen = {ToLogical(Where.x, ScreenDpi), ToLogical(Where.y, ScreenDpi)};
   Form.RouteMouse(Input);
 }
 
@@ -115,7 +119,9 @@ LRESULT CALLBACK FormWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM
     return Application->SessionMayEnd(true) ? TRUE : FALSE;
   case WM_GETMINMAXINFO: {
     auto* Limits = reinterpret_cast<MINMAXINFO*>(LParam);
-    Limits->ptMinTrackSize = {Form->Constraints()->MinWidth(), Form->Constraints()->MinHeight()};
+    const UINT Dpi = GetDpiForWindow(Window);
+    Limits->ptMinTrackSize = {ToDevice(Form->Constraints()->MinWidth(), Dpi),
+                              ToDevice(Form->Constraints()->MinHeight(), Dpi)};
     Limits->ptMaxTrackSize = {GetSystemMetrics(SM_CXVIRTUALSCREEN),
                               GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     return 0;
@@ -123,6 +129,16 @@ LRESULT CALLBACK FormWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM
   case WM_SIZE:
     Form->OnResize(Form);
     return 0;
+  case WM_DPICHANGED: {
+    // Moved to a monitor of another scale, the window takes the size Windows
+    // works out for it there, and everything in it is drawn anew.
+    const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
+    SetWindowPos(Window, nullptr, Suggested->left, Suggested->top,
+                 Suggested->right - Suggested->left, Suggested->bottom - Suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Window, nullptr, FALSE);
+    return 0;
+  }
   case WM_ERASEBKGND:
     // WM_PAINT covers every pixel.
     return 1;
@@ -176,7 +192,7 @@ void RegisterFormClass() {
   if (!Registered) throw Exception("the window class cannot be registered");
 }
 
-void PaintForm(TControl& Form, HDC Dc, const RECT& Area) {
+void PaintForm(TControl& Form, HDC Dc, const RECT& Area, UINT) {
   SetDCBrushColor(Dc, ColorRefOf(Form.Color()));
   FillRect(Dc, &Area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
@@ -193,14 +209,17 @@ RECT ClientRect(HWND Window) {
   return Rect;
 }
 
-// The outer size that gives the window a client area of Width x Height.
+// The outer size, in device pixels, that gives the window a client area of
+// Width x Height device pixels.
 SIZE OuterSizeFor(HWND Window, int Width, int Height) {
   RECT Rect{0, 0, Width, Height};
-  AdjustWindowRectEx(&Rect, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)));
+  AdjustWindowRectExForDpi(&Rect, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)),
+                           GetDpiForWindow(Window));
   return {Rect.right - Rect.left, Rect.bottom - Rect.top};
 }
 
+// These take device pixels.
 void MoveTo(HWND Window, int Left, int Top) {
   SetWindowPos(Window, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -208,6 +227,9 @@ void MoveTo(HWND Window, int Left, int Top) {
 void ResizeTo(HWND Window, int Width, int Height) {
   SetWindowPos(Window, nullptr, 0, 0, Width, Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+int Logical(HWND Window, int Device) { return ToLogical(Device, GetDpiForWindow(Window)); }
+int Device(HWND Window, int Logical) { return ToDevice(Logical, GetDpiForWindow(Window)); }
 
 } // namespace
 
@@ -227,33 +249,55 @@ TForm::~TForm() {
   Native().Window = nullptr;
 }
 
-int TForm::Left() const { return WindowRect(Native().Window).left; }
-int TForm::Top() const { return WindowRect(Native().Window).top; }
+int TForm::Left() const { return Logical(Native().Window, WindowRect(Native().Window).left); }
+int TForm::Top() const { return Logical(Native().Window, WindowRect(Native().Window).top); }
 int TForm::Width() const {
   const RECT Rect = WindowRect(Native().Window);
-  return Rect.right - Rect.left;
+  return Logical(Native().Window, Rect.right - Rect.left);
 }
 int TForm::Height() const {
   const RECT Rect = WindowRect(Native().Window);
-  return Rect.bottom - Rect.top;
+  return Logical(Native().Window, Rect.bottom - Rect.top);
 }
 
-void TForm::SetLeft(int Value) { MoveTo(Native().Window, Value, Top()); }
-void TForm::SetTop(int Value) { MoveTo(Native().Window, Left(), Value); }
-void TForm::SetWidth(int Value) { ResizeTo(Native().Window, Value, Height()); }
-void TForm::SetHeight(int Value) { ResizeTo(Native().Window, Width(), Value); }
+// Each setter keeps the other measures in device pixels as they are, so that
+// none of them moves by rounding.
+void TForm::SetLeft(int Value) {
+  const HWND Window = Native().Window;
+  MoveTo(Window, Device(Window, Value), WindowRect(Window).top);
+}
+void TForm::SetTop(int Value) {
+  const HWND Window = Native().Window;
+  MoveTo(Window, WindowRect(Window).left, Device(Window, Value));
+}
+void TForm::SetWidth(int Value) {
+  const HWND Window = Native().Window;
+  const RECT Rect = WindowRect(Window);
+  ResizeTo(Window, Device(Window, Value), Rect.bottom - Rect.top);
+}
+void TForm::SetHeight(int Value) {
+  const HWND Window = Native().Window;
+  const RECT Rect = WindowRect(Window);
+  ResizeTo(Window, Rect.right - Rect.left, Device(Window, Value));
+}
 
-int TForm::ClientWidth() const { return ClientRect(Native().Window).right; }
-int TForm::ClientHeight() const { return ClientRect(Native().Window).bottom; }
+int TForm::ClientWidth() const {
+  return Logical(Native().Window, ClientRect(Native().Window).right);
+}
+int TForm::ClientHeight() const {
+  return Logical(Native().Window, ClientRect(Native().Window).bottom);
+}
 
 void TForm::SetClientWidth(int Value) {
-  const SIZE Outer = OuterSizeFor(Native().Window, Value, ClientHeight());
-  ResizeTo(Native().Window, Outer.cx, Outer.cy);
+  const HWND Window = Native().Window;
+  const SIZE Outer = OuterSizeFor(Window, Device(Window, Value), ClientRect(Window).bottom);
+  ResizeTo(Window, Outer.cx, Outer.cy);
 }
 
 void TForm::SetClientHeight(int Value) {
-  const SIZE Outer = OuterSizeFor(Native().Window, ClientWidth(), Value);
-  ResizeTo(Native().Window, Outer.cx, Outer.cy);
+  const HWND Window = Native().Window;
+  const SIZE Outer = OuterSizeFor(Window, ClientRect(Window).right, Device(Window, Value));
+  ResizeTo(Window, Outer.cx, Outer.cy);
 }
 
 void TForm::SetCaption(const AnsiString& Value) {
@@ -289,8 +333,10 @@ void TForm::Show() {
   if (!Native().ShownBefore && PositionValue == poDesktopCenter) {
     const int DesktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int DesktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    MoveTo(Window, DesktopLeft + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - Width()) / 2,
-           DesktopTop + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - Height()) / 2);
+    const RECT Outer = WindowRect(Window);
+    MoveTo(Window,
+           DesktopLeft + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - (Outer.right - Outer.left)) / 2,
+           DesktopTop + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - (Outer.bottom - Outer.top)) / 2);
   }
   Native().ShownBefore = true;
   ShowWindow(Window, SW_SHOW);
@@ -300,4 +346,7 @@ void TForm::Show() {
 
 // Sizing the window to its own size lets WM_GETMINMAXINFO hold it to the
 // new limits at once.
-void TForm::ApplySizeLimits() { ResizeTo(Native().Window, Width(), Height()); }
+void TForm::ApplySizeLimits() {
+  const RECT Outer = WindowRect(Native().Window);
+  ResizeTo(Native().Window, Outer.right - Outer.left, Outer.bottom - Outer.top);
+}

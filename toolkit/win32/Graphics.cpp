@@ -38,8 +38,11 @@ void TCanvas::Draw(int X, int Y, const TBitmap* Bitmap) {
   const TBitmap::TNative& Picture = Bitmap->Native();
   const HDC Source = CreateCompatibleDC(Surface.Dc);
   const HGDIOBJ Previous = SelectObject(Source, Picture.Bitmap);
-  BitBlt(Surface.Dc, Surface.Origin.x + X, Surface.Origin.y + Y, Picture.Size.cx, Picture.Size.cy,
-         Source, 0, 0, SRCCOPY);
+  // A picture covers the same part of the window at any scale.
+  const UINT Dpi = Surface.Dpi;
+  StretchBlt(Surface.Dc, Surface.Origin.x + ToDevice(X, Dpi), Surface.Origin.y + ToDevice(Y, Dpi),
+             ToDevice(Picture.Size.cx, Dpi), ToDevice(Picture.Size.cy, Dpi), Source, 0, 0,
+             Picture.Size.cx, Picture.Size.cy, SRCCOPY);
   SelectObject(Source, Previous);
   DeleteDC(Source);
 }

@@ -7,8 +7,8 @@ namespace {
 
 // Nothing of its own: what lies below shows through wherever OnPaint draws
 // nothing.
-void PaintPaintBox(TControl& Control, HDC Dc, const RECT& Area) {
-  TCanvas::TNative Surface{Dc, {Area.left, Area.top}};
+void PaintPaintBox(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi) {
+  TCanvas::TNative Surface{Dc, {Area.left, Area.top}, Dpi};
   TCanvas Canvas(Surface);
   static_cast<TPaintBox&>(Control).Paint(Canvas);
 }

@@ -6,19 +6,25 @@
 
 namespace {
 
-void PaintTree(TControl& Control, HDC Dc, const RECT& Area, const RECT& Clip) {
+// Paints Control over Area (device pixels) and then its children, whose
+// places are worked out from Origin, where Control's client area begins in
+// the program's pixels, so that every edge rounds the same way at any scale.
+void PaintTree(TControl& Control, HDC Dc, const RECT& Area, POINT Origin, const RECT& Clip,
+               UINT Dpi) {
   RECT Shown;
   if (!IntersectRect(&Shown, &Area, &Clip)) return;
   const int Saved = SaveDC(Dc);
   IntersectClipRect(Dc, Shown.left, Shown.top, Shown.right, Shown.bottom);
-  SelectObject(Dc, FontOf(Control));
-  Control.Native().Painter(Control, Dc, Area);
+  SelectObject(Dc, FontOf(Control, Dpi));
+  Control.Native().Painter(Control, Dc, Area, Dpi);
   RestoreDC(Dc, Saved);
   for (TControl* Child : Control.Controls()) {
     if (!Child->Visible()) continue;
-    RECT ChildArea = Child->Native().Bounds;
-    OffsetRect(&ChildArea, Area.left, Area.top);
-    PaintTree(*Child, Dc, ChildArea, Shown);
+    const POINT ChildOrigin{Origin.x + Child->Left(), Origin.y + Child->Top()};
+    const RECT ChildArea{ToDevice(ChildOrigin.x, Dpi), ToDevice(ChildOrigin.y, Dpi),
+                         ToDevice(ChildOrigin.x + Child->Width(), Dpi),
+                         ToDevice(ChildOrigin.y + Child->Height(), Dpi)};
+    PaintTree(*Child, Dc, ChildArea, ChildOrigin, Shown, Dpi);
   }
 }
 
@@ -39,7 +45,7 @@ void PaintWindow(TControl& Form, HWND Window) {
     SetViewportOrgEx(Buffer, -Dirty.left, -Dirty.top, nullptr);
     RECT Client;
     GetClientRect(Window, &Client);
-    PaintTree(Form, Buffer, Client, Dirty);
+    PaintTree(Form, Buffer, Client, {0, 0}, Dirty, GetDpiForWindow(Window));
     BitBlt(Dc, Dirty.left, Dirty.top, Width, Height, Buffer, Dirty.left, Dirty.top, SRCCOPY);
     SelectObject(Buffer, Previous);
     DeleteObject(Pixels);

@@ -10,16 +10,17 @@ void FillColor(HDC Dc, const RECT& Area, TColor Color) {
   FillRect(Dc, &Area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-// One pixel wide: light along the top and left, dark along the bottom and
-// right for a raised one, the other way round for a lowered one.
-void PaintBevel(HDC Dc, const RECT& Area, TBevelCut Bevel) {
+// One of the program's pixels wide: light along the top and left, dark
+// along the bottom and right for a raised one, the other way round for a
+// lowered one.
+void PaintBevel(HDC Dc, const RECT& Area, TBevelCut Bevel, int Width) {
   if (Bevel != bvRaised && Bevel != bvLowered) return;
   const TColor TopLeft = Bevel == bvRaised ? clBtnHighlight : clBtnShadow;
   const TColor BottomRight = Bevel == bvRaised ? clBtnShadow : clBtnHighlight;
-  FillColor(Dc, {Area.left, Area.top, Area.right, Area.top + 1}, TopLeft);
-  FillColor(Dc, {Area.left, Area.top, Area.left + 1, Area.bottom}, TopLeft);
-  FillColor(Dc, {Area.left, Area.bottom - 1, Area.right, Area.bottom}, BottomRight);
-  FillColor(Dc, {Area.right - 1, Area.top, Area.right, Area.bottom}, BottomRight);
+  FillColor(Dc, {Area.left, Area.top, Area.right, Area.top + Width}, TopLeft);
+  FillColor(Dc, {Area.left, Area.top, Area.left + Width, Area.bottom}, TopLeft);
+  FillColor(Dc, {Area.left, Area.bottom - Width, Area.right, Area.bottom}, BottomRight);
+  FillColor(Dc, {Area.right - Width, Area.top, Area.right, Area.bottom}, BottomRight);
 }
 
 UINT AlignmentFormat(TAlignment Alignment) {
@@ -34,17 +35,18 @@ UINT AlignmentFormat(TAlignment Alignment) {
   return DT_CENTER;
 }
 
-void PaintPanel(TControl& Control, HDC Dc, const RECT& Area) {
+void PaintPanel(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi) {
   auto& Panel = static_cast<TPanel&>(Control);
+  const int Pixel = ToDevice(1, Dpi);
   FillColor(Dc, Area, Panel.Color());
   RECT Inner = Area;
-  InflateRect(&Inner, -1, -1);
+  InflateRect(&Inner, -Pixel, -Pixel);
   const std::wstring Caption = WideOf(Panel.Caption().ToStringView());
   SetBkMode(Dc, TRANSPARENT);
   SetTextColor(Dc, ColorRefOf(Panel.Font()->Color()));
   DrawTextW(Dc, Caption.c_str(), static_cast<int>(Caption.size()), &Inner,
             AlignmentFormat(Panel.Alignment()) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  PaintBevel(Dc, Area, Panel.BevelOuter());
+  PaintBevel(Dc, Area, Panel.BevelOuter(), Pixel);
 }
 
 } // namespace

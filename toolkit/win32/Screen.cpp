@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Screen.h"
 
-#include "Win32.h"
+#include "NativeControl.h"
 
 TScreen* Screen = nullptr;
 TMouse* Mouse = nullptr;
@@ -14,8 +14,13 @@ template <> void TNativeDeleter<TMouse::TNative>::operator()(TMouse::TNative* Na
   delete Native;
 }
 
-int TScreen::DesktopWidth() const { return GetSystemMetrics(SM_CXVIRTUALSCREEN); }
-int TScreen::DesktopHeight() const { return GetSystemMetrics(SM_CYVIRTUALSCREEN); }
+// The screen in the program's pixels is measured at the system's scale.
+int TScreen::DesktopWidth() const {
+  return ToLogical(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetDpiForSystem());
+}
+int TScreen::DesktopHeight() const {
+  return ToLogical(GetSystemMetrics(SM_CYVIRTUALSCREEN), GetDpiForSystem());
+}
 
 TMouse::TMouse() : NativeValue(new TNative) {}
 
@@ -28,5 +33,6 @@ bool TMouse::SeesEveryMotion() const { return false; }
 std::optional<TPoint> TMouse::CursorPos() const {
   POINT Where;
   if (!GetCursorPos(&Where)) return std::nullopt;
-  return TPoint{Where.x, Where.y};
+  const UINT Dpi = GetDpiForSystem();
+  return TPoint{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)};
 }
