@@ -309,7 +309,7 @@ void TForm::SetIcon(const char* ResourceName) {
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
   const std::wstring Name = WideOf(ResourceName);
   for (const auto& [Which, Metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
-    const int Size = GetSystemMetrics(Metric);
+    const int Size = GetSystemMetricsForDpi(Metric, GetDpiForWindow(Native().Window));
     const HANDLE Icon = LoadImageW(Instance, Name.c_str(), IMAGE_ICON, Size, Size, LR_SHARED);
     SendMessageW(Native().Window, WM_SETICON, Which, reinterpret_cast<LPARAM>(Icon));
   }
