@@ -5,7 +5,7 @@ of the pointer, also where another window hides the pointer from it."""
 import time
 import unittest
 
-from desktop import MARGIN, DesktopTest, context_switches
+from desktop import MARGIN, DesktopTest, context_switches, differs_under_wine
 
 
 class IdleTest(DesktopTest):
@@ -18,6 +18,8 @@ class IdleTest(DesktopTest):
         time.sleep(1.0)  # the span measured, not a wait for something
         return context_switches(pid) - before
 
+    @differs_under_wine("Windows tells a program of no pointer motion outside its windows, so "
+                        "the Windows build keeps polling the pointer")
     def test_a_resting_pointer_away_from_the_button_wakes_nothing(self):
         d = self.desktop
         d.move_pointer(5, 5)
