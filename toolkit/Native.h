@@ -5,8 +5,6 @@
 
 #include <memory>
 
-template <typename TNative> struct TNativeDeleter {
-  void operator()(TNative* Native) const;
-};
+template <typename TNative> struct TNativeDeleter { void operator()(TNative* Native) const; };
 
 template <typename TNative> using TNativePtr = std::unique_ptr<TNative, TNativeDeleter<TNative>>;
