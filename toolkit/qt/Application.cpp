@@ -34,10 +34,7 @@ struct TApplication::TNative : QObject {
   TApplication& Owner;
 };
 
-template <>
-void TNativeDeleter<TApplication::TNative>::operator()(TApplication::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TApplication::TNative* Native) { delete Native; }
 
 TApplication::TApplication() : NativeValue(new TNative(*this)) {}
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "QtNative.h"
 
-template <> void TNativeDeleter<TControl::TNative>::operator()(TControl::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TControl::TNative* Native) { delete Native; }
 
 int TControl::Left() const { return WidgetOf(this)->x(); }
 int TControl::Top() const { return WidgetOf(this)->y(); }

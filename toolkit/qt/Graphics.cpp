@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QPalette>
 
-template <> void TNativeDeleter<TBitmap::TNative>::operator()(TBitmap::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TBitmap::TNative* Native) { delete Native; }
 
 namespace {
 

@@ -32,9 +32,7 @@ struct TPlatform::TNative {
   TXConnectionLossReport ConnectionLoss;
 };
 
-template <> void TNativeDeleter<TPlatform::TNative>::operator()(TPlatform::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TPlatform::TNative* Native) { delete Native; }
 
 TPlatform::TPlatform(int& Argc, char** Argv) : NativeValue(new TNative(Argc, Argv)) {
   QApplication::setQuitOnLastWindowClosed(false);

@@ -14,7 +14,7 @@
 
 struct TControl::TNative {
   explicit TNative(QWidget* Widget) : Widget(Widget) {}
-  virtual ~TNative() { delete Widget; }
+  ~TNative() { delete Widget; }
   TNative(const TNative&) = delete;
   TNative& operator=(const TNative&) = delete;
   // Qt destroys a widget with its parent; the control may outlive it at the
@@ -34,7 +34,7 @@ struct TCanvas::TNative {
 inline QWidget* WidgetOf(const TControl* Control) { return Control->Native().Widget; }
 
 // Makes a control's native part around its new widget.
-template <typename TWidget> TNativePtr<TControl::TNative> NativeFor(TWidget* Widget) {
+inline TNativePtr<TControl::TNative> NativeFor(QWidget* Widget) {
   return TNativePtr<TControl::TNative>(new TControl::TNative(Widget));
 }
 

@@ -56,9 +56,7 @@ struct TMouse::TNative {
   std::unique_ptr<TRawMotionWatch> RawMotion = TRawMotionWatch::Start();
 };
 
-template <> void TNativeDeleter<TMouse::TNative>::operator()(TMouse::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TMouse::TNative* Native) { delete Native; }
 
 TMouse::TMouse() : NativeValue(new TNative) {}
 

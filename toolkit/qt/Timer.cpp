@@ -18,9 +18,7 @@ struct TTimer::TNative {
   QTimer Ticker;
 };
 
-template <> void TNativeDeleter<TTimer::TNative>::operator()(TTimer::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TTimer::TNative* Native) { delete Native; }
 
 TTimer::TNative::TNative(TTimer& Owner) : Owner(Owner) {
   Ticker.setTimerType(Qt::PreciseTimer);
