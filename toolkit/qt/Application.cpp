@@ -9,10 +9,40 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QWindow>
+#include <optional>
 
 namespace {
 
 const QEvent::Type QuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// A window manager minimises a window together with the boxes it has up; a
+// box that it maps only after it has minimised the window (a close request
+// answered just as the window goes) stays alone on the screen, and openbox
+// then answers a request to restore the window by raising that box and
+// leaving the window minimised. So a box that shows while the window it
+// belongs to is minimised is minimised too, and comes back with the window.
+class TBoxWithOwner : public QObject {
+public:
+  TBoxWithOwner(QWidget& Box, const QWidget& Owner) : Box(Box), Owner(Owner) {
+    // The native window is made now rather than when the box shows, so
+    // that its first showing is seen too.
+    Box.winId();
+    Box.windowHandle()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Expose && Box.windowHandle()->isExposed() && Owner.isMinimized() &&
+        !Box.isMinimized())
+      Box.setWindowState(Box.windowState() | Qt::WindowMinimized);
+    return false;
+  }
+
+private:
+  QWidget& Box;
+  const QWidget& Owner;
+};
 
 } // namespace
 
@@ -63,12 +93,15 @@ int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, 
   // it above that window and centres it there. Before the window is shown, or
   // while it is minimised (a window manager keeps a minimised window's boxes
   // out of sight too, and a box nobody sees blocks the window), it stands
-  // alone.
+  // alone. Qt may learn only later that the window manager has minimised the
+  // window already; TBoxWithOwner sees to a box that comes up so.
   QWidget* Main = MainFormValue ? WidgetOf(MainFormValue) : nullptr;
   QWidget* Owner = Main && Main->isVisible() && !Main->isMinimized() ? Main : nullptr;
   QMessageBox Box((Flags & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ToQString(Caption), ToQString(Text), QMessageBox::Ok, Owner);
   Box.setWindowModality(Qt::ApplicationModal);
+  std::optional<TBoxWithOwner> WithOwner;
+  if (Owner) WithOwner.emplace(Box, *Owner);
   Box.exec();
   return IDOK;
 }
