@@ -175,6 +175,14 @@ class Monkey:
 
     def minimise(self):
         self.d.minimise(self.window)
+        # The window manager minimises in its own time, if at all (not in the
+        # middle of a drag, say); a press meant for the window could meanwhile
+        # reach the desktop behind it, where the wheel changes the desktop.
+        try:
+            self.d.wait_for(lambda: not self.d.is_viewable(self.window), "the window minimised",
+                            1.0)
+        except AssertionError:
+            pass
         self.minimised = True
         return "minimise"
 
