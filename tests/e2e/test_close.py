@@ -48,7 +48,8 @@ class CloseTest(DesktopTest):
         self.assert_window_as_it_was(where)
         self.assertEqual(d.clients_titled(BOX), [])
 
-    @unittest.skipUnless(WM == "openbox", "openbox maps such a box on its own")
+    @unittest.skipUnless(WM == "openbox", "openbox maps such a box on its own; metacity keeps "
+                         "it minimised, also once the window is back")
     def test_a_window_minimised_while_its_box_comes_up_is_restored_with_it(self):
         d = self.desktop
         # The close request waits in the program's queue while the window
