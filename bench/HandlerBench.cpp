@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "Program.h"
+#include "QtNative.h"
 #include "UnitMain.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ void PlacePanel(int Left, int Top) {
 }
 
 void PointerAtPanel(int X, int Y) {
-  const QPoint Origin = FormMain->PanelButtonQuit->mapToGlobal(QPoint(0, 0));
+  const QPoint Origin = WidgetOf(FormMain->PanelButtonQuit)->mapToGlobal(QPoint(0, 0));
   QCursor::setPos(Origin + QPoint(X, Y));
 }
 

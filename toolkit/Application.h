@@ -73,4 +73,6 @@ private:
   TMessageBoxHook MessageBoxHook;
 };
 
+void DestroyNative(TApplication::TNative* Native);
+
 extern TApplication* Application;

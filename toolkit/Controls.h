@@ -113,3 +113,5 @@ private:
   TColor ColorValue = clBtnFace;
   TFont FontValue{*this};
 };
+
+void DestroyNative(TControl::TNative* Native);

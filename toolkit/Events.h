@@ -16,6 +16,8 @@ public:
       (Receiver->*Handler)(std::forward<TArgs>(Args)...);
     };
   }
+  // Any other callable, a test's observer for one.
+  template <typename TCallable> void Bind(TCallable Callable) { Bound = std::move(Callable); }
   bool Assigned() const { return static_cast<bool>(Bound); }
   void operator()(TArgs... Args) const {
     if (Bound) Bound(std::forward<TArgs>(Args)...);

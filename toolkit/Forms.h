@@ -93,15 +93,16 @@ public:
   // control under the pointer, else the form.
   void RouteMouse(const TMouseInput& Input);
 
+  // Keeps the window within its constraints and the desktop's size; the
+  // platform calls it again whenever the frame changes.
+  void ApplySizeLimits();
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;
   TCloseQueryEvent OnCloseQuery;
   TKeyEvent OnKeyDown;
 
 private:
-  friend class TSizeConstraints;
-  void ApplySizeLimits();
-
   TSizeConstraints ConstraintsValue{*this};
   TPosition PositionValue = poDesigned;
   AnsiString CaptionValue;

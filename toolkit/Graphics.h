@@ -37,6 +37,8 @@ private:
   TNativePtr<TNative> NativeValue;
 };
 
+void DestroyNative(TBitmap::TNative* Native);
+
 // Where a paint handler draws; the platform makes one for each painting.
 class TCanvas {
 public:

@@ -26,6 +26,8 @@ private:
   TNativePtr<TNative> NativeValue;
 };
 
+void DestroyNative(TPlatform::TNative* Native);
+
 struct TUnit {
   void (*Initialization)();
   void (*Finalization)();

@@ -41,5 +41,7 @@ private:
   TNativePtr<TNative> NativeValue;
 };
 
+void DestroyNative(TMouse::TNative* Native);
+
 extern TScreen* Screen;
 extern TMouse* Mouse;

@@ -33,3 +33,5 @@ private:
   bool EnabledValue = true;
   TNativePtr<TNative> NativeValue;
 };
+
+void DestroyNative(TTimer::TNative* Native);

@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, Xutil, display, protocol
 from Xlib.ext import xtest
 
 EXE = os.environ["TOUGHLUCK_EXE"]
@@ -26,6 +26,8 @@ CLOSE_KEYS = {
 }
 MOTIF_RESIZE, MOTIF_MOVE, MOTIF_CLOSE = 0x2, 0x4, 0x20  # functions of _MOTIF_WM_HINTS
 IMAGE_STRIP = 2 << 20  # the most bytes of screen fetched in one request
+# The events a request to the window manager is sent with.
+WM_MESSAGE = X.SubstructureRedirectMask | X.SubstructureNotifyMask
 
 # The toolkit's platform the program was built for: "qt", or "win32" for the
 # Windows build, which runs under Wine here.
@@ -186,7 +188,26 @@ class Desktop:
     def net_close_window(self, window):
         """Asks the window manager to close the window, as a pager does."""
         self.client_message(self.root, window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2],
-                            X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+                            WM_MESSAGE)
+
+    def minimise(self, window):
+        """Asks the window manager to minimise the window, as its client may."""
+        self.client_message(self.root, window, "WM_CHANGE_STATE", [Xutil.IconicState],
+                            WM_MESSAGE)
+
+    def restore(self, window):
+        """Asks the window manager to bring the window back and activate it,
+        as a taskbar does."""
+        self.client_message(self.root, window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0],
+                            WM_MESSAGE)
+
+    def iconic(self, window):
+        """Whether the window manager has the window minimised."""
+        try:
+            prop = window.get_full_property(self.atom("WM_STATE"), X.AnyPropertyType)
+        except Exception:
+            return False
+        return bool(prop) and prop.value[0] == Xutil.IconicState
 
     def ping(self, window, timeout=5.0):
         """Returns once the window's client has answered a _NET_WM_PING, so

@@ -3,9 +3,11 @@
 with the message box and never take the window away; the Exit button is the
 one way out."""
 
+import os
+import signal
 import unittest
 
-from desktop import BOX, DesktopTest
+from desktop import BOX, WM, DesktopTest
 
 
 class CloseTest(DesktopTest):
@@ -45,6 +47,27 @@ class CloseTest(DesktopTest):
         self.dismiss_boxes()
         self.assert_window_as_it_was(where)
         self.assertEqual(d.clients_titled(BOX), [])
+
+    @unittest.skipUnless(WM == "openbox", "openbox maps such a box on its own; metacity keeps "
+                         "it minimised, also once the window is back")
+    def test_a_window_minimised_while_its_box_comes_up_is_restored_with_it(self):
+        d = self.desktop
+        # The close request waits in the program's queue while the window
+        # manager minimises the window, so the program takes the window for
+        # one on the screen when it puts up the box.
+        os.kill(self.program.process.pid, signal.SIGSTOP)
+        d.delete_window(self.window)
+        d.minimise(self.window)
+        d.wait_for(lambda: d.iconic(self.window), "the window minimised")
+        os.kill(self.program.process.pid, signal.SIGCONT)
+        box = d.wait_window(BOX)
+        d.wait_for(lambda: d.is_viewable(box) or d.iconic(box), "the box mapped")
+        # Two answers in a row: whatever the first one overtook has run.
+        d.ping(self.window)
+        d.ping(self.window)
+        d.restore(self.window)
+        d.wait_for(lambda: d.is_viewable(self.window), "the window restored")
+        d.wait_for(lambda: d.is_viewable(box), "the box back with the window")
 
     def test_click_on_the_exit_button_ends_the_program(self):
         d = self.desktop

@@ -20,9 +20,10 @@ import traceback
 import unittest
 from functools import partial
 
-from Xlib import X, Xutil
+from Xlib import X
 
-from desktop import EXIT_SECONDS, SANITIZED, STATE, DesktopTest, find_exit_button, sanitizer_report
+from desktop import (EXIT_SECONDS, SANITIZED, STATE, WM_MESSAGE, DesktopTest, find_exit_button,
+                     sanitizer_report)
 
 BOX = "toughluck"
 SEEDS = (1, 2, 3)
@@ -31,7 +32,6 @@ RSS_LIMIT_KB = (600 if SANITIZED else 300) * 1024
 # Long enough for a sanitizer build to repaint a window of 4000 x 4000.
 RESPONSE_SECONDS = 15.0
 LARGEST = 4000
-WM_MESSAGE = X.SubstructureRedirectMask | X.SubstructureNotifyMask
 KEYS = [
     (("Alt_L", "F4"), 4), (("F10",), 2), (("Escape",), 2), (("Return",), 2), (("Up",), 1),
     (("Down",), 1), (("Left",), 1), (("Right",), 1), (("Alt_L",), 1), (("Alt_L", "f"), 1),
@@ -174,14 +174,20 @@ class Monkey:
         return "move the window to (%d, %d)" % (x, y)
 
     def minimise(self):
-        self.d.client_message(self.d.root, self.window, "WM_CHANGE_STATE", [Xutil.IconicState],
-                              WM_MESSAGE)
+        self.d.minimise(self.window)
+        # The window manager minimises in its own time, if at all (not in the
+        # middle of a drag, say); a press meant for the window could meanwhile
+        # reach the desktop behind it, where the wheel changes the desktop.
+        try:
+            self.d.wait_for(lambda: not self.d.is_viewable(self.window), "the window minimised",
+                            1.0)
+        except AssertionError:
+            pass
         self.minimised = True
         return "minimise"
 
     def restore(self):
-        self.d.client_message(self.d.root, self.window, "_NET_ACTIVE_WINDOW",
-                              [2, X.CurrentTime, 0], WM_MESSAGE)
+        self.d.restore(self.window)
         if self.minimised:
             self.d.wait_for(lambda: self.d.is_viewable(self.window),
                             "the window restored after a restore request", RESPONSE_SECONDS)

@@ -39,7 +39,7 @@ class CloseRefusalTest : public QObject {
     TPanel* Panel = FormMain->PanelButtonQuit;
     Panel->SetLeft(Left);
     Panel->SetTop(Top);
-    QCursor::setPos(Panel->mapToGlobal(QPoint(X, Y)));
+    QCursor::setPos(WidgetOf(Panel)->mapToGlobal(QPoint(X, Y)));
     QCoreApplication::processEvents();
     Panel->SetLeft(Left);
     Panel->SetTop(Top);
@@ -50,7 +50,7 @@ class CloseRefusalTest : public QObject {
     Boxes.append({Text, Caption, Flags, Trail.size()});
     // One nested request is enough; the nested box must not start another.
     if (Boxes.size() > 1) return IDOK;
-    QWindow* Native = FormMain->windowHandle();
+    QWindow* Native = WidgetOf(FormMain)->windowHandle();
     if (Nesting == SentInsideTheBox) {
       QCloseEvent Again;
       QCoreApplication::sendEvent(Native, &Again);
@@ -67,14 +67,14 @@ class CloseRefusalTest : public QObject {
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Move) Trail.append(FormMain->PanelButtonQuit->pos());
+    if (Event->type() == QEvent::Move) Trail.append(WidgetOf(FormMain->PanelButtonQuit)->pos());
     return QObject::eventFilter(Watched, Event);
   }
 
 private slots:
   void init() {
     CreateQuietForm();
-    FormMain->PanelButtonQuit->installEventFilter(this);
+    WidgetOf(FormMain->PanelButtonQuit)->installEventFilter(this);
     HookMessageBox();
   }
 
@@ -160,17 +160,17 @@ private slots:
     QFETCH(bool, ThroughTheWidget);
     QFETCH(TNesting, Nested);
     Nesting = Nested;
-    QWindow* Native = FormMain->windowHandle();
+    QWindow* Native = WidgetOf(FormMain)->windowHandle();
 
-    const bool Closed = ThroughTheWidget ? FormMain->close() : Native->close();
+    const bool Closed = ThroughTheWidget ? WidgetOf(FormMain)->close() : Native->close();
 
     QVERIFY(!Closed);
     // The nested requests were all taken inside the first one.
     QFETCH(int, BoxesShown);
     QCOMPARE(Boxes.size(), BoxesShown);
     Application->ProcessMessages();
-    QVERIFY(FormMain->isVisible());
-    QCOMPARE(FormMain->windowHandle(), Native);
+    QVERIFY(WidgetOf(FormMain)->isVisible());
+    QCOMPARE(WidgetOf(FormMain)->windowHandle(), Native);
     QVERIFY(Native->isVisible());
     QVERIFY(Native->handle());
     QVERIFY(!Application->Terminated());
@@ -180,17 +180,16 @@ private slots:
     FreshApplication Fresh;
     CreateFreshForm();
     HookMessageBox();
-    int CloseQueries = 0;
-    connect(FormMain, &TForm::OnCloseQuery, this, [&] { ++CloseQueries; });
+    EventSpy CloseQueries(FormMain->OnCloseQuery);
 
-    emit FormMain->ButtonQuit->OnClick(FormMain->ButtonQuit);
+    FormMain->ButtonQuit->OnClick(FormMain->ButtonQuit);
 
     QCOMPARE(AllowClose, true);
     QVERIFY(!Application->Terminated());
     Application->ProcessMessages();
     QVERIFY(Application->Terminated());
-    QCOMPARE(CloseQueries, 0);
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(CloseQueries.Calls.empty());
+    QVERIFY(WidgetOf(FormMain)->isVisible());
   }
 };
 

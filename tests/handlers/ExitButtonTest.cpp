@@ -5,15 +5,13 @@
 
 #include "FormFixture.h"
 
-#include <QSignalSpy>
-
 namespace {
 
 void SendOnExitButton(QEvent::Type Type, Qt::MouseButton Button, Qt::MouseButtons Held) {
   TButton* Exit = FormMain->ButtonQuit;
-  const QPoint At = Exit->mapTo(FormMain, Exit->rect().center());
-  QMouseEvent Event(Type, At, FormMain->mapToGlobal(At), Button, Held, Qt::NoModifier);
-  QApplication::sendEvent(FormMain, &Event);
+  const QPoint At = WidgetOf(Exit)->mapTo(WidgetOf(FormMain), WidgetOf(Exit)->rect().center());
+  QMouseEvent Event(Type, At, WidgetOf(FormMain)->mapToGlobal(At), Button, Held, Qt::NoModifier);
+  QApplication::sendEvent(WidgetOf(FormMain), &Event);
 }
 
 } // namespace
@@ -38,12 +36,12 @@ private slots:
     QFETCH(int, clicks);
     FreshApplication Fresh;
     CreateQuietForm();
-    QSignalSpy Clicks(FormMain->ButtonQuit, &TButton::OnClick);
+    EventSpy Clicks(FormMain->ButtonQuit->OnClick);
 
     SendOnExitButton(QEvent::MouseButtonPress, button, button);
     SendOnExitButton(QEvent::MouseMove, Qt::NoButton, button);
     SendOnExitButton(QEvent::MouseButtonRelease, button, Qt::NoButton);
-    QCOMPARE(Clicks.size(), clicks);
+    QCOMPARE(int(Clicks.Calls.size()), clicks);
     QCOMPARE(AllowClose, clicks > 0);
   }
 };

@@ -154,11 +154,11 @@ constexpr QPoint OnGlyph1(11, 29);
 constexpr QPoint OnGlyph2(11, 48);
 constexpr QPoint OnDropdownMargin(86, 30);
 
-QPoint OnQuitPanelMargin() { return FormMain->PanelButtonQuit->pos() + QPoint(10, 10); }
+QPoint OnQuitPanelMargin() { return WidgetOf(FormMain->PanelButtonQuit)->pos() + QPoint(10, 10); }
 
 void SendMouse(QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Held) {
-  QMouseEvent Event(Type, At, FormMain->mapToGlobal(At), Button, Held, Qt::NoModifier);
-  QApplication::sendEvent(FormMain, &Event);
+  QMouseEvent Event(Type, At, WidgetOf(FormMain)->mapToGlobal(At), Button, Held, Qt::NoModifier);
+  QApplication::sendEvent(WidgetOf(FormMain), &Event);
 }
 
 void Press(QPoint At, Qt::MouseButton Button = Qt::LeftButton) {
@@ -174,7 +174,8 @@ void Move(QPoint At, Qt::MouseButtons Held = Qt::NoButton) {
 }
 
 void Key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier, bool AutoRepeat = false) {
-  QTest::simulateEvent(FormMain->windowHandle(), true, Code, Modifiers, QString(), AutoRepeat);
+  QTest::simulateEvent(WidgetOf(FormMain)->windowHandle(), true, Code, Modifiers, QString(),
+                       AutoRepeat);
 }
 
 void Apply(Event E) {
@@ -410,7 +411,7 @@ private slots:
     QFETCH(Change, Changes);
     SetState(From);
     const StateDef& D = Def(From);
-    const QPoint Panel = FormMain->PanelButtonQuit->pos();
+    const QPoint Panel = WidgetOf(FormMain->PanelButtonQuit)->pos();
 
     Apply(What);
 
@@ -420,7 +421,7 @@ private slots:
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), Changes.Title.value_or(D.Title));
     QCOMPARE(LookName(ItemsLook()), LookName(Changes.Items.value_or(Look::Definition)));
     QCOMPARE(QuitPanelMinTop, Changes.QuitPanelMinTop.value_or(D.QuitPanelMinTop));
-    QCOMPARE(FormMain->PanelButtonQuit->pos(), Panel + Changes.QuitPanelMove);
+    QCOMPARE(WidgetOf(FormMain->PanelButtonQuit)->pos(), Panel + Changes.QuitPanelMove);
   }
 
   void Transitions_data() {
@@ -502,7 +503,7 @@ private slots:
   void PressPushesTheQuitPanelBelowTheDropdown() {
     QFETCH(QPoint, Panel);
     QFETCH(int, Top);
-    FormMain->PanelButtonQuit->move(Panel);
+    WidgetOf(FormMain->PanelButtonQuit)->move(Panel);
     Press(OnTitle);
     QCOMPARE(FormMain->PanelButtonQuit->Left(), Panel.x());
     QCOMPARE(FormMain->PanelButtonQuit->Top(), Top);
@@ -552,10 +553,9 @@ private slots:
   }
 
   void DoubleClickOnTheTitleOpensAndCloses() {
-    int Presses = 0;
-    connect(FormMain->PanelMainMenuFile, &TControl::OnMouseDown, this, [&] { ++Presses; });
-    QTest::mouseDClick(FormMain->windowHandle(), Qt::LeftButton, {}, OnTitle);
-    QCOMPARE(Presses, 2);
+    EventSpy Presses(FormMain->PanelMainMenuFile->OnMouseDown);
+    QTest::mouseDClick(WidgetOf(FormMain)->windowHandle(), Qt::LeftButton, {}, OnTitle);
+    QCOMPARE(Presses.Calls.size(), 2u);
     CompareState(State::Hover);
   }
 
@@ -566,16 +566,16 @@ private slots:
     SetState(State::Open);
     // Through the window, so that the platform knows the button is held
     // when it reports the pointer's moves.
-    QTest::mousePress(FormMain->windowHandle(), Qt::LeftButton, {}, OnTitle);
+    QTest::mousePress(WidgetOf(FormMain)->windowHandle(), Qt::LeftButton, {}, OnTitle);
     CompareState(State::ClosingPress);
     const QPoint OnQuitPanel = OnQuitPanelMargin();
-    QCursor::setPos(FormMain->mapToGlobal(OnQuitPanel));
+    QCursor::setPos(WidgetOf(FormMain)->mapToGlobal(OnQuitPanel));
     QTRY_COMPARE(MenuActive, false);
     QCOMPARE(FileMouseDown, false);
     QCOMPARE(FormMain->PanelMainMenuFileItems->Visible(), false);
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), bvNone);
     QCOMPARE(QuitPanelMinTop, 18);
-    QTest::mouseRelease(FormMain->windowHandle(), Qt::LeftButton, {}, OnQuitPanel);
+    QTest::mouseRelease(WidgetOf(FormMain)->windowHandle(), Qt::LeftButton, {}, OnQuitPanel);
     QCOMPARE(MenuActive, true);
     QCOMPARE(FormMain->PanelMainMenuFileItems->Visible(), false);
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), bvNone);
@@ -617,19 +617,16 @@ private slots:
     QFETCH(Qt::Key, QtKey);
     QFETCH(Qt::KeyboardModifiers, Modifiers);
     QFETCH(bool, AutoRepeat);
-    QList<std::pair<int, TShiftState>> Seen;
-    connect(FormMain, &TForm::OnKeyDown, this, [&](TObject*, Word& Key, TShiftState Shift) {
-      Seen.append({Key, Shift});
-    });
+    EventSpy Seen(FormMain->OnKeyDown);
     Key(QtKey, Modifiers, AutoRepeat);
-    QCOMPARE(Seen.size(), 1);
-    QTEST(Seen[0].first, "VirtualKey");
-    QTEST(Seen[0].second, "Shift");
+    QCOMPARE(Seen.Calls.size(), 1u);
+    QTEST(int(std::get<1>(Seen.Calls[0])), "VirtualKey");
+    QTEST(std::get<2>(Seen.Calls[0]), "Shift");
   }
 
   void NoChildTakesTheKeyboardFocus() {
-    for (const QWidget* Child : FormMain->findChildren<QWidget*>())
-      QVERIFY2(Child->focusPolicy() == Qt::NoFocus, qPrintable(Child->objectName()));
+    for (const QWidget* Child : WidgetOf(FormMain)->findChildren<QWidget*>())
+      QVERIFY2(Child->focusPolicy() == Qt::NoFocus, Child->metaObject()->className());
   }
 
   void BevelLooksAreOnePixelFrames_data() {
@@ -646,7 +643,7 @@ private slots:
     QFETCH(TColor, BottomRight);
     QVERIFY(ColorToQColor(clBtnHighlight) != ColorToQColor(clBtnShadow));
     FormMain->PanelMainMenuFile->SetBevelOuter(Bevel);
-    const QImage Title = Picture(FormMain->PanelMainMenuFile);
+    const QImage Title = Picture(WidgetOf(FormMain->PanelMainMenuFile));
     const int Right = Title.width() - 1;
     const int Bottom = Title.height() - 1;
     QCOMPARE(Title.pixel(5, 0), ColorToQColor(TopLeft).rgb());
@@ -662,10 +659,11 @@ private slots:
     Press(OnTitle);
     Release(OnTitle);
     Move(OnItem2);
-    const QImage DontExit = Glyphs[1]->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Exit = Glyphs[2]->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Upper = Picture(FormMain->PanelMainMenuFileExit1);
-    const QImage Lower = Picture(FormMain->PanelMainMenuFileExit2);
+    const QImage DontExit =
+        Glyphs[1]->Native().Picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage Exit = Glyphs[2]->Native().Picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage Upper = Picture(WidgetOf(FormMain->PanelMainMenuFileExit1));
+    const QImage Lower = Picture(WidgetOf(FormMain->PanelMainMenuFileExit2));
     QCOMPARE(Lower.copy(0, 0, 16, 16), DontExit);
     QCOMPARE(Upper.copy(0, 0, 16, 16), Exit);
     QCOMPARE(Lower.pixel(Lower.width() - 1, 0), qRgb(0, 0, 128));
@@ -689,10 +687,10 @@ private slots:
     TFormMain* F = FormMain;
     TPanel* Item = F->PanelMainMenuFileExit1;
     F->PanelMainMenuFileItems->Show();
-    PaintCounter ItemPaints(Item);
+    PaintCounter ItemPaints(WidgetOf(Item));
     QTRY_VERIFY(ItemPaints.Count > 0);
     ItemPaints.Count = 0;
-    PaintCounter OtherPaints(F->PanelMainMenuFileExit2);
+    PaintCounter OtherPaints(WidgetOf(F->PanelMainMenuFileExit2));
 
     const std::function<void()> SetUnchanged[] = {
         [&] { Item->SetColor(Item->Color()); },

@@ -5,9 +5,13 @@
 
 #include "Application.h"
 #include "Program.h"
+#include "QtNative.h"
 #include "UnitMain.h"
 
 #include <QTest>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 inline void ResetWindowState() {
   AllowClose = false;
@@ -29,7 +33,7 @@ inline void CreateFreshForm() {
   ResetWindowState();
   Application->CreateForm(FormMain);
   FormMain->Show();
-  QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+  QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(FormMain)));
 }
 
 // Sizes the client area, which centres the quit panel again.
@@ -44,7 +48,7 @@ inline void SetClientSize(int Width, int Height) {
 // the live poll silenced, so that only the calls a test makes move the panel.
 inline void CreateQuietForm() {
   CreateFreshForm();
-  FormMain->TimerMousePos->blockSignals(true);
+  FormMain->TimerMousePos->SetEnabled(false);
   SetClientSize(800, 500);
   QCOMPARE(QuitPanelMinTop, 18);
 }
@@ -65,6 +69,27 @@ public:
 private:
   TApplication Own;
   TApplication* Previous;
+};
+
+// Records every raising of an event and passes it on to the handler bound
+// before, which it binds again when it goes.
+template <typename... TArgs> class EventSpy {
+public:
+  explicit EventSpy(TEvent<TArgs...>& Event) : Event(Event), Before(Event) {
+    Event.Bind([this](TArgs... Args) {
+      Calls.emplace_back(Args...);
+      Before(Args...);
+    });
+  }
+  ~EventSpy() { Event = Before; }
+  EventSpy(const EventSpy&) = delete;
+  EventSpy& operator=(const EventSpy&) = delete;
+
+  std::vector<std::tuple<std::decay_t<TArgs>...>> Calls;
+
+private:
+  TEvent<TArgs...>& Event;
+  const TEvent<TArgs...> Before;
 };
 
 #define TOUGHLUCK_TEST_MAIN(TestClass)                                                             \

@@ -252,8 +252,8 @@ private slots:
     ::Descramble(Message);
     QCOMPARE(Caption.Length(), 8);
     QCOMPARE(Message.Length(), 46);
-    QCOMPARE(Caption.ToQString(), PlainCaption);
-    QCOMPARE(Message.ToQString(), PlainMessage);
+    QCOMPARE(ToQString(Caption), PlainCaption);
+    QCOMPARE(ToQString(Message), PlainMessage);
   }
 
   void Initialization_data() {
@@ -273,7 +273,7 @@ private slots:
     QList<TBox> Boxes;
     Application->SetMessageBoxHook(
         [&Boxes](const AnsiString& Text, const AnsiString& Caption, int Flags) {
-          Boxes.append({Text.ToQString(), Caption.ToQString(), Flags, Application->Terminated()});
+          Boxes.append({ToQString(Text), ToQString(Caption), Flags, Application->Terminated()});
           return IDOK;
         });
 

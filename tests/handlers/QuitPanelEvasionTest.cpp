@@ -179,7 +179,7 @@ private slots:
     QFETCH(int, NewTop);
     PlacePanel(Left, Top);
     FormAboveMinSize = AboveMinSize;
-    QCursor::setPos(FormMain->PanelButtonQuit->mapToGlobal(QPoint(X, Y)));
+    QCursor::setPos(WidgetOf(FormMain->PanelButtonQuit)->mapToGlobal(QPoint(X, Y)));
 
     FormMain->TimerMousePosOnTimer(FormMain->TimerMousePos);
 
@@ -278,14 +278,17 @@ private slots:
     QFETCH(int, NewLeft);
     QFETCH(int, NewTop);
     PlacePanel(300, 200);
-    QSignalSpy Panel(FormMain->PanelButtonQuit, &TControl::OnMouseMove);
-    QSignalSpy Window(FormMain, &TControl::OnMouseMove);
+    EventSpy Panel(FormMain->PanelButtonQuit->OnMouseMove);
+    EventSpy Window(FormMain->OnMouseMove);
 
-    QTest::mouseMove(FormMain->windowHandle(), QPoint(300 + X, 200 + Y));
+    QTest::mouseMove(WidgetOf(FormMain)->windowHandle(), QPoint(300 + X, 200 + Y));
 
-    QCOMPARE(Panel.count(), PanelMoves);
-    QCOMPARE(Window.count(), WindowMoves);
-    if (PanelMoves > 0) QCOMPARE(Panel.at(0).mid(2), (QVariantList{X, Y}));
+    QCOMPARE(int(Panel.Calls.size()), PanelMoves);
+    QCOMPARE(int(Window.Calls.size()), WindowMoves);
+    if (PanelMoves > 0) {
+      QCOMPARE(std::get<2>(Panel.Calls[0]), X);
+      QCOMPARE(std::get<3>(Panel.Calls[0]), Y);
+    }
     QCOMPARE(PanelPosition(), QPoint(NewLeft, NewTop));
   }
 

@@ -79,7 +79,7 @@ private slots:
     QVERIFY(FormMain);
     QCOMPARE(QuitPanelWidth, 153);
     Application->Run();
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(FormMain->Visible());
   }
 
   void TerminateIsNotLostWhenTheLoopHasNotTakenItYet() {

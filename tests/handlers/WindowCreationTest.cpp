@@ -41,7 +41,7 @@ private slots:
     QCOMPARE(FormMain->Height(), Expected->Height);
 
     FormMain->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(FormMain)));
     QTRY_COMPARE(FormMain->Left(), Expected->ShownLeft);
     QTRY_COMPARE(FormMain->Top(), Expected->ShownTop);
     QCOMPARE(FormMain->Width(), Expected->Width);

@@ -13,30 +13,32 @@ private slots:
 
   void DefinitionBuildsEveryControl() {
     TFormMain* F = FormMain;
-    QCOMPARE(F->windowTitle(), QString(" How on earth can this damned program be terminated ?"));
+    QCOMPARE(F->Caption(), AnsiString(" How on earth can this damned program be terminated ?"));
     struct Bounds {
+      const char* Name;
       TControl* Control;
       TControl* Parent;
       int Left, Top, Width, Height, Tag;
       bool Visible;
     };
     const Bounds Table[] = {
-        {F->PanelButtonQuit, F, -1, -1, 153, 89, 0, true},
-        {F->ButtonQuit, F->PanelButtonQuit, 32, 32, 89, 25, 0, true},
-        {F->PanelMainMenuFileItems, F, 1, 19, 87, 39, 0, false},
-        {F->PanelMainMenuFileExit1, F->PanelMainMenuFileItems, 2, 2, 82, 16, 1, true},
-        {F->PaintBoxDontExit, F->PanelMainMenuFileExit1, 0, 0, 16, 16, 1, true},
-        {F->PanelMainMenuFileExit2, F->PanelMainMenuFileItems, 2, 21, 82, 16, 2, true},
-        {F->PaintBoxExit, F->PanelMainMenuFileExit2, 0, 0, 16, 16, 2, true},
-        {F->PanelMainMenuFile, F, 0, 0, 28, 18, 0, true},
+        {"PanelButtonQuit", F->PanelButtonQuit, F, -1, -1, 153, 89, 0, true},
+        {"ButtonQuit", F->ButtonQuit, F->PanelButtonQuit, 32, 32, 89, 25, 0, true},
+        {"PanelMainMenuFileItems", F->PanelMainMenuFileItems, F, 1, 19, 87, 39, 0, false},
+        {"PanelMainMenuFileExit1", F->PanelMainMenuFileExit1, F->PanelMainMenuFileItems, 2, 2, 82,
+         16, 1, true},
+        {"PaintBoxDontExit", F->PaintBoxDontExit, F->PanelMainMenuFileExit1, 0, 0, 16, 16, 1, true},
+        {"PanelMainMenuFileExit2", F->PanelMainMenuFileExit2, F->PanelMainMenuFileItems, 2, 21, 82,
+         16, 2, true},
+        {"PaintBoxExit", F->PaintBoxExit, F->PanelMainMenuFileExit2, 0, 0, 16, 16, 2, true},
+        {"PanelMainMenuFile", F->PanelMainMenuFile, F, 0, 0, 28, 18, 0, true},
     };
     for (const Bounds& B : Table) {
-      const QByteArray Name = B.Control->objectName().toLatin1();
-      QVERIFY2(B.Control->Parent() == B.Parent, Name);
-      if (B.Left >= 0) QVERIFY2(B.Control->Left() == B.Left && B.Control->Top() == B.Top, Name);
-      QVERIFY2(B.Control->Width() == B.Width && B.Control->Height() == B.Height, Name);
-      QVERIFY2(B.Control->Tag() == B.Tag, Name);
-      QVERIFY2(B.Control->Visible() == B.Visible, Name);
+      QVERIFY2(B.Control->Parent() == B.Parent, B.Name);
+      if (B.Left >= 0) QVERIFY2(B.Control->Left() == B.Left && B.Control->Top() == B.Top, B.Name);
+      QVERIFY2(B.Control->Width() == B.Width && B.Control->Height() == B.Height, B.Name);
+      QVERIFY2(B.Control->Tag() == B.Tag, B.Name);
+      QVERIFY2(B.Control->Visible() == B.Visible, B.Name);
     }
     QCOMPARE(F->PanelMainMenuFile->Caption(), AnsiString("File"));
     QCOMPARE(F->PanelMainMenuFileExit1->Caption(), AnsiString("       Don't Exit"));
@@ -48,8 +50,10 @@ private slots:
   }
 
   void ControlsStackInDefinitionOrder() {
-    const QObjectList& Children = FormMain->children();
-    const auto Position = [&](QObject* Control) { return Children.indexOf(Control); };
+    const std::vector<TControl*>& Children = FormMain->Controls();
+    const auto Position = [&](TControl* Control) {
+      return std::find(Children.begin(), Children.end(), Control) - Children.begin();
+    };
     QVERIFY(Position(FormMain->PanelButtonQuit) < Position(FormMain->PanelMainMenuFileItems));
     QVERIFY(Position(FormMain->PanelMainMenuFileItems) < Position(FormMain->PanelMainMenuFile));
   }
@@ -105,7 +109,7 @@ private slots:
     };
     for (const auto& C : Cases) {
       FormAboveMinSize = true;
-      FormMain->windowHandle()->resize(C.Imposed);
+      WidgetOf(FormMain)->windowHandle()->resize(C.Imposed);
       if (C.Width > 0) {
         QTRY_COMPARE(FormMain->Width(), C.Width);
         QTRY_COMPARE(FormMain->Height(), C.Height);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Which window system a run picks from what the user set and what answers.
 
-#include "Program.h"
+#include "WindowSystem.h"
 
 #include <QTest>
 

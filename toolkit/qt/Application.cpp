@@ -2,44 +2,73 @@
 #include "Application.h"
 
 #include "Forms.h"
+#include "QtNative.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSessionManager>
-
-TApplication* Application = nullptr;
+#include <QWindow>
+#include <optional>
 
 namespace {
 
 const QEvent::Type QuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// A window manager minimises a window together with the boxes it has up; a
+// box that it maps only after it has minimised the window (a close request
+// answered just as the window goes) stays alone on the screen, and openbox
+// then answers a request to restore the window by raising that box and
+// leaving the window minimised. So a box that shows while the window it
+// belongs to is minimised is minimised too, and comes back with the window.
+class TBoxWithOwner : public QObject {
+public:
+  TBoxWithOwner(QWidget& Box, const QWidget& Owner) : Box(Box), Owner(Owner) {
+    // The native window is made now rather than when the box shows, so
+    // that its first showing is seen too.
+    Box.winId();
+    Box.windowHandle()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Expose && Box.windowHandle()->isExposed() && Owner.isMinimized() &&
+        !Box.isMinimized())
+      Box.setWindowState(Box.windowState() | Qt::WindowMinimized);
+    return false;
+  }
+
+private:
+  QWidget& Box;
+  const QWidget& Owner;
+};
+
 } // namespace
 
-// Logging off or shutting down asks the main form, as a close request does.
-TApplication::TApplication() {
-  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TApplication::AnswerSessionManager);
-}
+// Takes the posted quit request in whichever loop runs, and the session
+// manager's question whether the session may end.
+struct TApplication::TNative : QObject {
+  explicit TNative(TApplication& Owner) : Owner(Owner) {
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& Manager) {
+      if (!this->Owner.SessionMayEnd(Manager.allowsInteraction())) Manager.cancel();
+    });
+  }
+
+  bool event(QEvent* Event) override {
+    if (Event->type() != QuitRequest) return QObject::event(Event);
+    Owner.TerminatedMark = true;
+    return true;
+  }
+
+  TApplication& Owner;
+};
+
+void DestroyNative(TApplication::TNative* Native) { delete Native; }
+
+TApplication::TApplication() : NativeValue(new TNative(*this)) {}
 
 TApplication::~TApplication() { DestroyForms(); }
-
-void TApplication::Adopt(TForm* Form) {
-  Forms.push_back(Form);
-  try {
-    Form->DoCreate();
-  } catch (const std::exception& Error) {
-    ShowException(Error);
-  }
-  if (!MainFormValue) MainFormValue = Form;
-}
-
-// Without leave to interact there is no box to say why, and the answer is
-// still no; once the run is ending anyway it is yes.
-void TApplication::AnswerSessionManager(QSessionManager& Manager) {
-  if (!MainFormValue || TerminatedMark) return;
-  if (!Manager.allowsInteraction() || !MainFormValue->QueryClose()) Manager.cancel();
-}
 
 void TApplication::Run() {
   if (!MainFormValue) return;
@@ -49,17 +78,13 @@ void TApplication::Run() {
   } while (!TerminatedMark);
 }
 
-void TApplication::Terminate() { QCoreApplication::postEvent(this, new QEvent(QuitRequest)); }
+void TApplication::Terminate() {
+  QCoreApplication::postEvent(NativeValue.get(), new QEvent(QuitRequest));
+}
 
 void TApplication::ProcessMessages() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-}
-
-bool TApplication::event(QEvent* Event) {
-  if (Event->type() != QuitRequest) return QObject::event(Event);
-  TerminatedMark = true;
-  return true;
 }
 
 int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags) {
@@ -68,28 +93,19 @@ int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, 
   // it above that window and centres it there. Before the window is shown, or
   // while it is minimised (a window manager keeps a minimised window's boxes
   // out of sight too, and a box nobody sees blocks the window), it stands
-  // alone.
-  const bool OnScreen =
-      MainFormValue && MainFormValue->isVisible() && !MainFormValue->isMinimized();
-  QWidget* Owner = OnScreen ? MainFormValue : nullptr;
+  // alone. Qt may learn only later that the window manager has minimised the
+  // window already; TBoxWithOwner sees to a box that comes up so.
+  QWidget* Main = MainFormValue ? WidgetOf(MainFormValue) : nullptr;
+  QWidget* Owner = Main && Main->isVisible() && !Main->isMinimized() ? Main : nullptr;
   QMessageBox Box((Flags & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  Caption.ToQString(), Text.ToQString(), QMessageBox::Ok, Owner);
+                  ToQString(Caption), ToQString(Text), QMessageBox::Ok, Owner);
   Box.setWindowModality(Qt::ApplicationModal);
+  std::optional<TBoxWithOwner> WithOwner;
+  if (Owner) WithOwner.emplace(Box, *Owner);
   Box.exec();
   return IDOK;
 }
 
 AnsiString TApplication::ExeName() const {
-  return AnsiString(QCoreApplication::applicationFilePath().toLocal8Bit());
-}
-
-void TApplication::ShowException(const std::exception& Error) {
-  MessageBox(AnsiString(Error.what()), ExtractFileName(ExeName()), MB_OK | MB_ICONERROR);
-}
-
-void TApplication::DestroyForms() {
-  MainFormValue = nullptr;
-  for (auto Form = Forms.rbegin(); Form != Forms.rend(); ++Form)
-    delete *Form;
-  Forms.clear();
+  return AnsiString(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString());
 }

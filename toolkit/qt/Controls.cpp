@@ -1,55 +1,43 @@
 // SPDX-License-Identifier: MIT
-#include "Controls.h"
+#include "QtNative.h"
 
-#include <QPainter>
+void DestroyNative(TControl::TNative* Native) { delete Native; }
 
-void TFont::SetColor(TColor NewColor) {
-  if (NewColor == Value) return;
-  Value = NewColor;
-  Owner.update();
-}
+int TControl::Left() const { return WidgetOf(this)->x(); }
+int TControl::Top() const { return WidgetOf(this)->y(); }
+int TControl::Width() const { return WidgetOf(this)->width(); }
+int TControl::Height() const { return WidgetOf(this)->height(); }
 
-TControl::TControl(QWidget* Parent) : QWidget(Parent) {
-  if (Parent) setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFocusPolicy(Qt::NoFocus);
-}
-
-void TControl::SetVisible(bool Value) {
-  if (Value != Visible()) setVisible(Value);
-}
-
-TControl* TControl::Parent() const { return qobject_cast<TControl*>(parentWidget()); }
-
-void TControl::SetParent(TControl* NewParent) {
-  if (NewParent == Parent()) return;
-  const QPoint Position = pos();
-  const bool WasVisible = Visible();
-  setParent(NewParent);
-  move(Position);
-  setVisible(WasVisible);
-}
-
-void TControl::SetColor(TColor Value) {
-  if (Value == ColorValue) return;
-  ColorValue = Value;
-  update();
+void TControl::SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight) {
+  WidgetOf(this)->setGeometry(NewLeft, NewTop, NewWidth, NewHeight);
 }
 
 TPoint TControl::ScreenToClient(TPoint Point) const {
-  const QPoint Client = mapFromGlobal(QPoint(Point.X, Point.Y));
+  const QPoint Client = WidgetOf(this)->mapFromGlobal(QPoint(Point.X, Point.Y));
   return {Client.x(), Client.y()};
 }
 
-void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  emit OnMouseDown(this, Button, Shift, X, Y);
+void TControl::Invalidate() { WidgetOf(this)->update(); }
+
+// Qt hides a widget that changes parents; the control keeps its place and
+// its visibility.
+void TControl::NativeSetParent(TControl* NewParent) {
+  QWidget* Widget = WidgetOf(this);
+  const QPoint Position = Widget->pos();
+  Widget->setParent(NewParent ? WidgetOf(NewParent) : nullptr);
+  Widget->move(Position);
+  Widget->setVisible(VisibleValue);
 }
 
-void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  emit OnMouseUp(this, Button, Shift, X, Y);
+void TControl::NativeSetVisible(bool Value) { WidgetOf(this)->setVisible(Value); }
+
+void TControl::NativeFontChanged() {
+  QFont Font = WidgetOf(this)->font();
+  if (!FontValue.Name().IsEmpty()) Font.setFamily(ToQString(FontValue.Name()));
+  if (FontValue.Size() > 0) Font.setPointSize(FontValue.Size());
+  WidgetOf(this)->setFont(Font);
 }
 
-void TControl::MouseMove(TShiftState Shift, int X, int Y) { emit OnMouseMove(this, Shift, X, Y); }
-
-void TControl::FillBackground(QPainter& Painter) {
-  Painter.fillRect(rect(), ColorToQColor(ColorValue));
+void FillBackground(const TControl& Control, QPainter& Painter) {
+  Painter.fillRect(WidgetOf(&Control)->rect(), ColorToQColor(Control.Color()));
 }

@@ -3,23 +3,31 @@
 
 #include "Application.h"
 #include "FrameWatch.h"
-#include "Keys.h"
+#include "QtKeys.h"
+#include "QtNative.h"
 #include "Screen.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
 
 namespace {
 
-// The program knows three buttons; the others (a mouse's side buttons, for
-// one) press nothing, or they would click the Exit button as the left does.
+// A hair below a whole pixel still counts as that pixel, so that a frame
+// which divides evenly by the scale never rounds the wrong way.
+constexpr qreal Slack = 1e-6;
+
+int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack)); }
+int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
+
+bool WithinOnePixel(int A, int B) { return std::abs(A - B) <= 1; }
+
 std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
   switch (Event->button()) {
   case Qt::LeftButton:
@@ -43,113 +51,175 @@ TShiftState ShiftOfMouse(const QMouseEvent* Event) {
   return Shift;
 }
 
-// Later siblings lie above earlier ones, so the search runs from the top down.
-TControl* TopmostControlAt(const QWidget* Container, QPoint Point) {
-  const QObjectList& Children = Container->children();
-  for (auto Child = Children.rbegin(); Child != Children.rend(); ++Child) {
-    auto* Control = qobject_cast<TControl*>(*Child);
-    if (!Control || Control->isHidden() || !Control->geometry().contains(Point)) continue;
-    TControl* Inner = TopmostControlAt(Control, Point - Control->pos());
-    return Inner ? Inner : Control;
+TMouseInput InputOf(const QMouseEvent* Event) {
+  TMouseInput Input;
+  switch (Event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+    Input.Kind = TMouseInput::Press;
+    break;
+  case QEvent::MouseButtonRelease:
+    Input.Kind = TMouseInput::Release;
+    break;
+  default:
+    Input.Kind = TMouseInput::Move;
+    break;
   }
-  return nullptr;
+  if (Input.Kind != TMouseInput::Move) Input.Button = ButtonOf(Event);
+  Input.Shift = ShiftOfMouse(Event);
+  const QPoint Client = Event->position().toPoint();
+  const QPoint Global = Event->globalPosition().toPoint();
+  Input.Client = {Client.x(), Client.y()};
+  Input.OnScreen = {Global.x(), Global.y()};
+  return Input;
 }
+
+// The top-level widget of a form: it takes the window's input and close
+// requests for the form, and keeps its measures outer.
+class TFormWidget : public QWidget {
+public:
+  explicit TFormWidget(TForm& Form) : Form(Form) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+  // The frame the window manager draws, in logical pixels.
+  QMarginsF Frame;
+  // What the program last asked for, outer, and the client rectangle that
+  // fitted it, as long as the window manager has not overridden it.
+  std::optional<QRect> AskedOuter;
+  QRect AskedClient;
+  bool ShownBefore = false;
+  std::unique_ptr<TFrameWatch> FrameWatch;
+
+  QRect OuterGeometry() const;
+  void SetOuterGeometry(const QRect& Outer);
+  QRect ClientFor(const QRect& Outer) const;
+  QMarginsF CurrentFrame() const;
+  void FollowFrame();
+  void WaitUntilExposed();
+  // Lets the window manager's close requests reach OnCloseQuery and nothing
+  // else; called once the native window exists.
+  void GuardCloseRequests() { windowHandle()->installEventFilter(this); }
+
+protected:
+  bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent* Event) override;
+
+private:
+  void Close(QEvent* Event);
+
+  TForm& Form;
+};
+
+TFormWidget& WidgetOf(const TForm* Form) { return *static_cast<TFormWidget*>(::WidgetOf(Form)); }
 
 } // namespace
 
-void TSizeConstraints::SetMinWidth(int Value) {
-  MinWidthValue = Value;
-  Owner.ApplySizeLimits();
-}
-
-void TSizeConstraints::SetMinHeight(int Value) {
-  MinHeightValue = Value;
-  Owner.ApplySizeLimits();
-}
-
-TForm::TForm(QWidget* Parent) : TControl(Parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
+TForm::TForm(TComponent* Owner) : TControl(Owner, NativeFor(new TFormWidget(*this))) {
+  VisibleValue = false;
 }
 
 TForm::~TForm() = default;
 
-namespace {
-
-// A hair below a whole pixel still counts as that pixel, so that a frame
-// which divides evenly by the scale never rounds the wrong way.
-constexpr qreal Slack = 1e-6;
-
-int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack)); }
-int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
-
-bool WithinOnePixel(int A, int B) { return std::abs(A - B) <= 1; }
-
-} // namespace
-
-QRect TForm::OuterGeometry() const {
+QRect TFormWidget::OuterGeometry() const {
   const QRect Client = geometry();
   return QRect(RoundDown(Client.x() - Frame.left()), RoundDown(Client.y() - Frame.top()),
                RoundDown(Client.width() + Frame.left() + Frame.right()),
                RoundDown(Client.height() + Frame.top() + Frame.bottom()));
 }
 
-void TForm::SetLeft(int Value) { SetOuterGeometry(OuterGeometry().translated(Value - Left(), 0)); }
-
-void TForm::SetTop(int Value) { SetOuterGeometry(OuterGeometry().translated(0, Value - Top())); }
-
-void TForm::SetWidth(int Value) {
-  QRect Outer = OuterGeometry();
-  Outer.setWidth(Value);
-  SetOuterGeometry(Outer);
-}
-
-void TForm::SetHeight(int Value) {
-  QRect Outer = OuterGeometry();
-  Outer.setHeight(Value);
-  SetOuterGeometry(Outer);
-}
-
-void TForm::SetClientWidth(int Value) { SetWidth(RoundDown(Value + Frame.left() + Frame.right())); }
-
-void TForm::SetClientHeight(int Value) {
-  SetHeight(RoundDown(Value + Frame.top() + Frame.bottom()));
-}
-
-void TForm::SetOuterGeometry(const QRect& Outer) {
+void TFormWidget::SetOuterGeometry(const QRect& Outer) {
   AskedOuter = Outer;
   setGeometry(ClientFor(Outer));
   AskedClient = geometry();
 }
 
-QRect TForm::ClientFor(const QRect& Outer) const {
+QRect TFormWidget::ClientFor(const QRect& Outer) const {
   return QRect(RoundUp(Outer.x() + Frame.left()), RoundUp(Outer.y() + Frame.top()),
                RoundUp(Outer.width() - Frame.left() - Frame.right()),
                RoundUp(Outer.height() - Frame.top() - Frame.bottom()));
 }
 
-void TForm::setBorderIcons(TBorderIcons Icons) {
+int TForm::Left() const { return WidgetOf(this).OuterGeometry().left(); }
+int TForm::Top() const { return WidgetOf(this).OuterGeometry().top(); }
+int TForm::Width() const { return WidgetOf(this).OuterGeometry().width(); }
+int TForm::Height() const { return WidgetOf(this).OuterGeometry().height(); }
+
+void TForm::SetLeft(int Value) {
+  TFormWidget& Widget = WidgetOf(this);
+  Widget.SetOuterGeometry(Widget.OuterGeometry().translated(Value - Left(), 0));
+}
+
+void TForm::SetTop(int Value) {
+  TFormWidget& Widget = WidgetOf(this);
+  Widget.SetOuterGeometry(Widget.OuterGeometry().translated(0, Value - Top()));
+}
+
+void TForm::SetWidth(int Value) {
+  TFormWidget& Widget = WidgetOf(this);
+  QRect Outer = Widget.OuterGeometry();
+  Outer.setWidth(Value);
+  Widget.SetOuterGeometry(Outer);
+}
+
+void TForm::SetHeight(int Value) {
+  TFormWidget& Widget = WidgetOf(this);
+  QRect Outer = Widget.OuterGeometry();
+  Outer.setHeight(Value);
+  Widget.SetOuterGeometry(Outer);
+}
+
+int TForm::ClientWidth() const { return WidgetOf(this).width(); }
+int TForm::ClientHeight() const { return WidgetOf(this).height(); }
+
+void TForm::SetClientWidth(int Value) {
+  const QMarginsF& Frame = WidgetOf(this).Frame;
+  SetWidth(RoundDown(Value + Frame.left() + Frame.right()));
+}
+
+void TForm::SetClientHeight(int Value) {
+  const QMarginsF& Frame = WidgetOf(this).Frame;
+  SetHeight(RoundDown(Value + Frame.top() + Frame.bottom()));
+}
+
+void TForm::SetCaption(const AnsiString& Value) {
+  CaptionValue = Value;
+  WidgetOf(this).setWindowTitle(ToQString(Value));
+}
+
+void TForm::SetIcon(const char* ResourceName) {
+  WidgetOf(this).setWindowIcon(
+      QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(ResourceName))));
+}
+
+void TForm::SetBorderIcons(TBorderIcons Icons) {
   // The window manager keeps its close action (a key, a taskbar, the window
   // menu): the request has to reach the program so it can be refused.
   if (Icons == 0)
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    WidgetOf(this).setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint);
 }
 
 // The window is never larger than the whole desktop inside its frame: a
 // bigger one would only cost memory and time to paint, and the program's
 // own platform never let a window grow past that either.
 void TForm::ApplySizeLimits() {
-  setMinimumSize(std::max(0, RoundUp(ConstraintsValue.MinWidth() - Frame.left() - Frame.right())),
-                 std::max(0, RoundUp(ConstraintsValue.MinHeight() - Frame.top() - Frame.bottom())));
-  setMaximumSize(std::max(minimumWidth(), Screen->DesktopWidth()),
-                 std::max(minimumHeight(), Screen->DesktopHeight()));
+  TFormWidget& Widget = WidgetOf(this);
+  const QMarginsF& Frame = Widget.Frame;
+  Widget.setMinimumSize(
+      std::max(0, RoundUp(ConstraintsValue.MinWidth() - Frame.left() - Frame.right())),
+      std::max(0, RoundUp(ConstraintsValue.MinHeight() - Frame.top() - Frame.bottom())));
+  Widget.setMaximumSize(std::max(Widget.minimumWidth(), Screen->DesktopWidth()),
+                        std::max(Widget.minimumHeight(), Screen->DesktopHeight()));
 }
 
 // The window manager announces its frame in device pixels where it can; Qt's
 // own reading is in whole logical pixels, which is all some managers give.
-QMarginsF TForm::CurrentFrame() const {
+QMarginsF TFormWidget::CurrentFrame() const {
   if (FrameWatch) {
     if (const std::optional<QMargins> Extents = FrameWatch->Extents())
       return QMarginsF(*Extents) / devicePixelRatioF();
@@ -157,12 +227,15 @@ QMarginsF TForm::CurrentFrame() const {
   return QMarginsF(windowHandle()->frameMargins());
 }
 
-void TForm::FollowFrame() {
+// Follows the frame the window manager has put around the window: the outer
+// geometry the program asked for is fitted to the new frame, unless the
+// window manager has since given the window a geometry of its own.
+void TFormWidget::FollowFrame() {
   if (!windowHandle()) return;
   const QMarginsF Now = CurrentFrame();
   if (Now == Frame) return;
   Frame = Now;
-  ApplySizeLimits();
+  Form.ApplySizeLimits();
   if (!AskedOuter) return;
   // A size or place that differs from the one asked for is the window
   // manager's choice (a tile, its own placement, or the asked place already
@@ -183,24 +256,26 @@ void TForm::FollowFrame() {
 }
 
 void TForm::Show() {
-  if (!ShownBefore && PositionValue == poDesktopCenter) {
-    SetOuterGeometry(QRect(std::max(0, (Screen->DesktopWidth() - Width()) / 2),
-                           std::max(0, (Screen->DesktopHeight() - Height()) / 2), Width(),
-                           Height()));
+  TFormWidget& Widget = WidgetOf(this);
+  if (!Widget.ShownBefore && PositionValue == poDesktopCenter) {
+    Widget.SetOuterGeometry(QRect(std::max(0, (Screen->DesktopWidth() - Width()) / 2),
+                                  std::max(0, (Screen->DesktopHeight() - Height()) / 2), Width(),
+                                  Height()));
   }
-  show();
-  if (!ShownBefore) {
-    GuardCloseRequests();
-    FrameWatch = std::make_unique<TFrameWatch>(*this);
+  VisibleValue = true;
+  Widget.show();
+  if (!Widget.ShownBefore) {
+    Widget.GuardCloseRequests();
+    Widget.FrameWatch = std::make_unique<TFrameWatch>(Widget, [&Widget] { Widget.FollowFrame(); });
   }
-  ShownBefore = true;
-  activateWindow();
-  WaitUntilExposed();
+  Widget.ShownBefore = true;
+  Widget.activateWindow();
+  Widget.WaitUntilExposed();
 }
 
 // The window manager maps the window in its own time; a run that ends after
 // one pass of the loop must still have shown its window for a moment.
-void TForm::WaitUntilExposed() {
+void TFormWidget::WaitUntilExposed() {
   constexpr int Patience = 1000;
   constexpr int CheckInterval = 10;
   QEventLoop Loop;
@@ -214,106 +289,55 @@ void TForm::WaitUntilExposed() {
   Loop.exec();
 }
 
-void TForm::DoCreate() { emit OnCreate(this); }
-
-void TForm::GuardCloseRequests() { windowHandle()->installEventFilter(this); }
-
-bool TForm::QueryClose() {
-  bool CanClose = true;
-  emit OnCloseQuery(this, CanClose);
-  return CanClose;
-}
-
 // Close requests are taken at the native window, before Qt's own handling,
 // which would treat a request arriving during another one as granted.
-bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
+bool TFormWidget::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched != windowHandle() || Event->type() != QEvent::Close)
-    return TControl::eventFilter(Watched, Event);
-  if (QueryClose()) {
+    return QWidget::eventFilter(Watched, Event);
+  if (Form.QueryClose()) {
     Event->accept();
-    hide();
-    if (Application->MainForm() == this) Application->Terminate();
+    Form.Hide();
+    if (Application->MainForm() == &Form) Application->Terminate();
   } else {
     Event->ignore();
   }
   return true;
 }
 
-void TForm::closeEvent(QCloseEvent* Event) {
-  Event->setAccepted(QueryClose());
-  if (Event->isAccepted() && Application->MainForm() == this) Application->Terminate();
+void TFormWidget::closeEvent(QCloseEvent* Event) {
+  Event->setAccepted(Form.QueryClose());
+  if (Event->isAccepted() && Application->MainForm() == &Form) Application->Terminate();
 }
 
-void TForm::paintEvent(QPaintEvent*) {
+void TFormWidget::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
-  FillBackground(Painter);
+  FillBackground(Form, Painter);
 }
 
 // Some window managers, and the X server without one, apply a resize that
 // another program asks for without looking at the size limits; the window
 // takes its limits back at once, and the handlers never see it outside them.
-void TForm::resizeEvent(QResizeEvent*) {
+void TFormWidget::resizeEvent(QResizeEvent*) {
   const QSize Allowed = size().expandedTo(minimumSize()).boundedTo(maximumSize());
   if (Allowed != size()) {
     resize(Allowed);
     return;
   }
-  emit OnResize(this);
+  Form.OnResize(&Form);
 }
 
-void TForm::RouteMouse(QMouseEvent* Event) {
-  const QPoint Point = Event->position().toPoint();
-  const QPoint Global = Event->globalPosition().toPoint();
-  Mouse->NoteSeen({Global.x(), Global.y()});
-  const bool Inside = rect().contains(Point);
-  const bool Left = Event->button() == Qt::LeftButton;
-  const bool LeftPress = Left && (Event->type() == QEvent::MouseButtonPress ||
-                                  Event->type() == QEvent::MouseButtonDblClick);
-  const bool LeftRelease = Left && Event->type() == QEvent::MouseButtonRelease;
-  const bool LeftHeld = Event->buttons() & Qt::LeftButton;
-  // A capture belongs to the left button held since its press. One whose
-  // release went elsewhere (to a message box, say) is dropped at the next
-  // left press or the next event without that button held.
-  if (LeftPress || (!LeftHeld && !LeftRelease)) Captured = nullptr;
-  TControl* Target = Captured;
-  if (!Target && Inside) {
-    TControl* Under = TopmostControlAt(this, Point);
-    Target = Under ? Under : this;
-  }
-  if (!Target) return;
-
-  const QPoint Local = Target->mapFrom(this, Point);
-  const TShiftState Shift = ShiftOfMouse(Event);
-  switch (Event->type()) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonDblClick:
-    if (Left) Captured = Target;
-    if (const std::optional<TMouseButton> Button = ButtonOf(Event))
-      Target->MouseDown(*Button, Shift, Local.x(), Local.y());
-    break;
-  case QEvent::MouseButtonRelease:
-    if (Left) Captured = nullptr;
-    if (const std::optional<TMouseButton> Button = ButtonOf(Event))
-      Target->MouseUp(*Button, Shift, Local.x(), Local.y());
-    break;
-  default:
-    Target->MouseMove(Shift, Local.x(), Local.y());
-    break;
-  }
-}
-
-bool TForm::event(QEvent* Event) {
+bool TFormWidget::event(QEvent* Event) {
   switch (Event->type()) {
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonDblClick:
   case QEvent::MouseButtonRelease:
   case QEvent::MouseMove:
-    RouteMouse(static_cast<QMouseEvent*>(Event));
+    Form.RouteMouse(InputOf(static_cast<QMouseEvent*>(Event)));
     return true;
   case QEvent::KeyPress: {
     auto* KeyEvent = static_cast<QKeyEvent*>(Event);
     Word Key = VirtualKeyOf(KeyEvent);
-    emit OnKeyDown(this, Key, ShiftOfKey(KeyEvent));
+    Form.OnKeyDown(&Form, Key, ShiftOfKey(KeyEvent));
     return true;
   }
   case QEvent::Move:
@@ -325,5 +349,5 @@ bool TForm::event(QEvent* Event) {
   default:
     break;
   }
-  return TControl::event(Event);
+  return QWidget::event(Event);
 }

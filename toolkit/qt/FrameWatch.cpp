@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "FrameWatch.h"
 
-#include "Forms.h"
 #include "X11Connection.h"
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-TFrameWatch::TFrameWatch(TForm& Form) : Form(Form), Window(Form.winId()) {
+TFrameWatch::TFrameWatch(QWidget& Widget, std::function<void()> Changed)
+    : Widget(Widget), Changed(std::move(Changed)), Window(Widget.winId()) {
   xcb_connection_t* Connection = X11Connection();
   if (!Connection) return;
   constexpr char Name[] = "_NET_FRAME_EXTENTS";
@@ -40,7 +40,7 @@ void TFrameWatch::ReadExtents() {
 }
 
 // Qt reads its own notion of the frame only after this filter has seen the
-// event, so the form looks at it once the event has been handled.
+// event, so the window looks at it once the event has been handled.
 bool TFrameWatch::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
   if (EventType != "xcb_generic_event_t") return false;
   const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
@@ -48,7 +48,6 @@ bool TFrameWatch::nativeEventFilter(const QByteArray& EventType, void* Message, 
   const auto* Change = static_cast<const xcb_property_notify_event_t*>(Message);
   if (Change->window != Window) return false;
   if (Change->atom == ExtentsAtom) ReadExtents();
-  QMetaObject::invokeMethod(
-      &Form, [&Form = Form] { Form.FollowFrame(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(&Widget, Changed, Qt::QueuedConnection);
   return false;
 }

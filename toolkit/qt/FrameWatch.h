@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Tells a form when a property of its native window changes, and keeps the
+// Tells a window when a property of its native window changes, and keeps the
 // frame the window manager announces in _NET_FRAME_EXTENTS. The announcement
 // comes after the window is mapped, in device pixels; Qt takes note of it
 // without telling the widget, and only as whole logical pixels.
@@ -8,13 +8,13 @@
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QWidget>
+#include <functional>
 #include <optional>
-
-class TForm;
 
 class TFrameWatch : public QAbstractNativeEventFilter {
 public:
-  explicit TFrameWatch(TForm& Form);
+  // Changed runs once the event that changed a property has been handled.
+  TFrameWatch(QWidget& Widget, std::function<void()> Changed);
   ~TFrameWatch() override;
   TFrameWatch(const TFrameWatch&) = delete;
   TFrameWatch& operator=(const TFrameWatch&) = delete;
@@ -28,7 +28,8 @@ public:
 private:
   void ReadExtents();
 
-  TForm& Form;
+  QWidget& Widget;
+  std::function<void()> Changed;
   WId Window;
   std::uint32_t ExtentsAtom = 0;
   std::optional<QMargins> ExtentsValue;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "Graphics.h"
+#include "QtNative.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPalette>
 
-namespace {
+void DestroyNative(TBitmap::TNative* Native) { delete Native; }
 
-constexpr TColor SystemColorMark = 0xFF000000;
+namespace {
 
 QPalette::ColorRole RoleOfSystemColor(TColor Color) {
   switch (Color) {
@@ -34,12 +33,19 @@ QColor ColorToQColor(TColor Color) {
   return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
 
+TBitmap::TBitmap() : NativeValue(new TNative) {}
+
+TBitmap::~TBitmap() = default;
+
+bool TBitmap::Empty() const { return NativeValue->Picture.isNull(); }
+
 void TBitmap::LoadFromResourceName(const char* ResourceName) {
   // The names end in the format's own suffix, so Qt reads the picture without
   // asking the MIME database or probing image plugins for it.
-  Picture = QPixmap(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName)));
+  NativeValue->Picture =
+      QPixmap(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName)));
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap* Bitmap) {
-  if (Bitmap && !Bitmap->Empty()) Painter.drawPixmap(X, Y, Bitmap->Pixmap());
+  if (Bitmap && !Bitmap->Empty()) Surface.Painter.drawPixmap(X, Y, Bitmap->Native().Picture);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Keys.h"
+#include "QtKeys.h"
 
 #include <QKeyEvent>
 

@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "PaintBox.h"
 
-#include <QPainter>
+#include "ControlWidget.h"
+#include "QtNative.h"
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-  QPainter Painter(this);
-  TCanvas Canvas(Painter);
-  CurrentCanvas = &Canvas;
-  emit OnPaint(this);
-  CurrentCanvas = nullptr;
-}
+namespace {
+
+class TPaintBoxWidget : public TControlWidget {
+public:
+  explicit TPaintBoxWidget(TPaintBox& Box) : Box(Box) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter Painter(this);
+    TCanvas::TNative Surface{Painter};
+    TCanvas Canvas(Surface);
+    Box.Paint(Canvas);
+  }
+
+private:
+  TPaintBox& Box;
+};
+
+} // namespace
+
+TPaintBox::TPaintBox(TComponent* Owner) : TControl(Owner, NativeFor(new TPaintBoxWidget(*this))) {}

@@ -1,36 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "Panels.h"
 
-#include <QPainter>
+#include "ControlWidget.h"
+#include "QtNative.h"
 
-void TPanel::SetCaption(const AnsiString& Value) {
-  if (Value == CaptionValue) return;
-  CaptionValue = Value;
-  update();
-}
+namespace {
 
-void TPanel::SetBevelOuter(TBevelCut Value) {
-  BevelValue = Value;
-  update();
-}
+class TPanelWidget : public TControlWidget {
+public:
+  explicit TPanelWidget(const TPanel& Panel) : Panel(Panel) {}
 
-void TPanel::paintEvent(QPaintEvent*) {
+protected:
+  void paintEvent(QPaintEvent*) override;
+
+private:
+  const TPanel& Panel;
+};
+
+void TPanelWidget::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
-  FillBackground(Painter);
+  FillBackground(Panel, Painter);
 
   const QRect Inner = rect().adjusted(1, 1, -1, -1);
-  Painter.setPen(ColorToQColor(Font()->Color()));
-  const Qt::Alignment Horizontal = AlignmentValue == taLeftJustify    ? Qt::AlignLeft
-                                   : AlignmentValue == taRightJustify ? Qt::AlignRight
-                                                                      : Qt::AlignHCenter;
+  Painter.setPen(ColorToQColor(Panel.Font()->Color()));
+  const TAlignment Alignment = Panel.Alignment();
+  const Qt::Alignment Horizontal = Alignment == taLeftJustify    ? Qt::AlignLeft
+                                   : Alignment == taRightJustify ? Qt::AlignRight
+                                                                 : Qt::AlignHCenter;
   Painter.drawText(Inner, Horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
-                   CaptionValue.ToQString());
+                   ToQString(Panel.Caption()));
 
-  if (BevelValue != bvLowered && BevelValue != bvRaised) return;
+  const TBevelCut Bevel = Panel.BevelOuter();
+  if (Bevel != bvLowered && Bevel != bvRaised) return;
   const QColor Light = ColorToQColor(clBtnHighlight);
   const QColor Dark = ColorToQColor(clBtnShadow);
-  const QColor TopLeft = BevelValue == bvRaised ? Light : Dark;
-  const QColor BottomRight = BevelValue == bvRaised ? Dark : Light;
+  const QColor TopLeft = Bevel == bvRaised ? Light : Dark;
+  const QColor BottomRight = Bevel == bvRaised ? Dark : Light;
   const int Right = width() - 1;
   const int Bottom = height() - 1;
   Painter.setPen(TopLeft);
@@ -40,3 +45,7 @@ void TPanel::paintEvent(QPaintEvent*) {
   Painter.drawLine(0, Bottom, Right, Bottom);
   Painter.drawLine(Right, 0, Right, Bottom);
 }
+
+} // namespace
+
+TPanel::TPanel(TComponent* Owner) : TControl(Owner, NativeFor(new TPanelWidget(*this))) {}

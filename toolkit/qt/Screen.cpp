@@ -52,11 +52,17 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
 
 } // namespace
 
-TMouse::TMouse() : RawMotion(TRawMotionWatch::Start()) {}
+struct TMouse::TNative {
+  std::unique_ptr<TRawMotionWatch> RawMotion = TRawMotionWatch::Start();
+};
+
+void DestroyNative(TMouse::TNative* Native) { delete Native; }
+
+TMouse::TMouse() : NativeValue(new TNative) {}
 
 TMouse::~TMouse() = default;
 
-bool TMouse::SeesEveryMotion() const { return RawMotion || OnWayland(); }
+bool TMouse::SeesEveryMotion() const { return NativeValue->RawMotion || OnWayland(); }
 
 std::optional<TPoint> TMouse::CursorPos() const {
   if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);

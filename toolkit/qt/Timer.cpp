@@ -1,29 +1,66 @@
 // SPDX-License-Identifier: MIT
+// Once a tick has changed nothing, the timer sleeps until something happens
+// (TActivity), then ticks at once and again at its interval from that
+// moment. Where the pointer may move unnoticed, it never sleeps.
 #include "Timer.h"
 
 #include "Activity.h"
 #include "Screen.h"
 
-TTimer::TTimer(QWidget* Parent) : QWidget(Parent) {
-  hide();
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+#include <QTimer>
+
+struct TTimer::TNative {
+  explicit TNative(TTimer& Owner);
+  void Tick();
+  void Wake();
+
+  TTimer& Owner;
+  QTimer Ticker;
+};
+
+void DestroyNative(TTimer::TNative* Native) { delete Native; }
+
+TTimer::TNative::TNative(TTimer& Owner) : Owner(Owner) {
   Ticker.setTimerType(Qt::PreciseTimer);
-  connect(&Ticker, &QTimer::timeout, this, &TTimer::Tick);
-  connect(&TActivity::Instance(), &TActivity::Happened, this, &TTimer::Wake);
-  Ticker.start(1000);
+  QObject::connect(&Ticker, &QTimer::timeout, &Ticker, [this] { Tick(); });
+  QObject::connect(&TActivity::Instance(), &TActivity::Happened, &Ticker, [this] { Wake(); });
 }
 
-void TTimer::Tick() {
+void TTimer::TNative::Tick() {
   const std::uint64_t Before = TActivity::Instance().Count();
-  emit OnTimer(this);
+  Owner.OnTimer(&Owner);
   if (TActivity::Instance().Count() == Before && Mouse && Mouse->SeesEveryMotion()) Ticker.stop();
 }
 
 // A sleeping timer ticks once as soon as the event loop is free, then at its
 // interval: a tick can still come no sooner than an interval after the last
 // one that changed anything, since the tick after that changed nothing.
-void TTimer::Wake() {
-  if (Ticker.isActive()) return;
+void TTimer::TNative::Wake() {
+  if (!Owner.Enabled() || Ticker.isActive()) return;
   Ticker.start();
-  QMetaObject::invokeMethod(this, &TTimer::Tick, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &Ticker, [this] { Tick(); }, Qt::QueuedConnection);
+}
+
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(new TNative(*this)) {
+  Restart();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int Milliseconds) {
+  IntervalValue = Milliseconds;
+  Restart();
+}
+
+void TTimer::SetEnabled(bool Value) {
+  EnabledValue = Value;
+  Restart();
+}
+
+void TTimer::Restart() {
+  if (EnabledValue)
+    NativeValue->Ticker.start(IntervalValue);
+  else
+    NativeValue->Ticker.stop();
 }

@@ -1,90 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "WindowSystem.h"
+
 #include "Program.h"
 
-#include "Application.h"
-#include "Screen.h"
-
-#include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <vector>
 #include <xcb/xcb.h>
-
-namespace {
-
-// Errors that escape an event handler are reported and the loop goes on.
-class TGuardedApplication : public QApplication {
-public:
-  using QApplication::QApplication;
-  bool notify(QObject* Receiver, QEvent* Event) override {
-    try {
-      return QApplication::notify(Receiver, Event);
-    } catch (const std::exception& Error) {
-      Application->ShowException(Error);
-      return false;
-    }
-  }
-};
-
-void Finalize(std::vector<const TUnit*>& Started) {
-  while (!Started.empty()) {
-    const TUnit* Unit = Started.back();
-    Started.pop_back();
-    Unit->Finalization();
-  }
-}
-
-} // namespace
-
-TPlatform::TPlatform(int& Argc, char** Argv)
-    : Qt(std::make_unique<TGuardedApplication>(Argc, Argv)) {
-  QApplication::setQuitOnLastWindowClosed(false);
-  // The class of WM_CLASS (X11) and the app id (Wayland), so that taskbars
-  // match the window to its desktop entry.
-  QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
-  QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
-  QIcon Icon;
-  Icon.addFile(QStringLiteral(":/icons/MAINICON32.xpm"));
-  Icon.addFile(QStringLiteral(":/icons/MAINICON16.xpm"));
-  QApplication::setWindowIcon(Icon);
-  Application = new TApplication;
-  Screen = new TScreen;
-  Mouse = new TMouse;
-}
-
-TPlatform::~TPlatform() {
-  delete Mouse;
-  delete Screen;
-  delete Application;
-  Mouse = nullptr;
-  Screen = nullptr;
-  Application = nullptr;
-}
-
-int RunUnits(std::span<const TUnit> Units, void (*MainBlock)()) {
-  std::vector<const TUnit*> Started;
-  try {
-    for (const TUnit& Unit : Units) {
-      Started.push_back(&Unit);
-      Unit.Initialization();
-    }
-  } catch (const std::exception& Error) {
-    Finalize(Started);
-    // The error's own words name what is wrong; the user needs no more to
-    // mend it.
-    std::fprintf(stderr, "toughluck: %s\n", Error.what());
-    return EXIT_FAILURE;
-  }
-  MainBlock();
-  Application->DestroyForms();
-  Finalize(Started);
-  return EXIT_SUCCESS;
-}
 
 TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers) {
   if (Chosen.starts_with("wayland"))

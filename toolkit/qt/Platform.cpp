@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "Program.h"
+
+#include "Application.h"
+#include "Screen.h"
+#include "XConnectionLoss.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+// Errors that escape an event handler are reported and the loop goes on.
+class TGuardedApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject* Receiver, QEvent* Event) override {
+    try {
+      return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& Error) {
+      Application->ShowException(Error);
+      return false;
+    }
+  }
+};
+
+} // namespace
+
+struct TPlatform::TNative {
+  TNative(int& Argc, char** Argv) : Qt(Argc, Argv) {}
+  TGuardedApplication Qt;
+  TXConnectionLossReport ConnectionLoss;
+};
+
+void DestroyNative(TPlatform::TNative* Native) { delete Native; }
+
+TPlatform::TPlatform(int& Argc, char** Argv) : NativeValue(new TNative(Argc, Argv)) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The class of WM_CLASS (X11) and the app id (Wayland), so that taskbars
+  // match the window to its desktop entry.
+  QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
+  QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
+  QIcon Icon;
+  Icon.addFile(QStringLiteral(":/icons/MAINICON32.xpm"));
+  Icon.addFile(QStringLiteral(":/icons/MAINICON16.xpm"));
+  QApplication::setWindowIcon(Icon);
+  Application = new TApplication;
+  Screen = new TScreen;
+  Mouse = new TMouse;
+}
+
+TPlatform::~TPlatform() {
+  delete Mouse;
+  delete Screen;
+  delete Application;
+  Mouse = nullptr;
+  Screen = nullptr;
+  Application = nullptr;
+}

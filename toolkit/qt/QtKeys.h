@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Translation of Qt's keys into the program's virtual-key codes and shift
+// states.
+#pragma once
+
+#include "Keys.h"
+
+#include <Qt>
+
+class QKeyEvent;
+
+Word VirtualKeyOf(const QKeyEvent* Event);
+TShiftState ShiftOfKey(const QKeyEvent* Event);
+TShiftState ShiftOfModifiers(Qt::KeyboardModifiers Modifiers);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// What the toolkit's objects are on Qt: each control is a widget, the form a
+// top-level one, a picture a pixmap, a canvas a painter.
+#pragma once
+
+#include "Controls.h"
+#include "Graphics.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+struct TControl::TNative {
+  explicit TNative(QWidget* Widget) : Widget(Widget) {}
+  ~TNative() { delete Widget; }
+  TNative(const TNative&) = delete;
+  TNative& operator=(const TNative&) = delete;
+  // Qt destroys a widget with its parent; the control may outlive it at the
+  // very end.
+  QPointer<QWidget> Widget;
+};
+
+struct TBitmap::TNative {
+  QPixmap Picture;
+};
+
+struct TCanvas::TNative {
+  QPainter& Painter;
+};
+
+// The widget behind a control.
+inline QWidget* WidgetOf(const TControl* Control) { return Control->Native().Widget; }
+
+// Makes a control's native part around its new widget.
+inline TNativePtr<TControl::TNative> NativeFor(QWidget* Widget) {
+  return TNativePtr<TControl::TNative>(new TControl::TNative(Widget));
+}
+
+QColor ColorToQColor(TColor Color);
+
+inline QString ToQString(const AnsiString& Text) {
+  return QString::fromLatin1(Text.Data(), Text.Length());
+}
+
+// The face of a control in its colour.
+void FillBackground(const TControl& Control, QPainter& Painter);
