@@ -22,8 +22,7 @@ struct TApplication::TNative {
   static constexpr UINT QuitRequest = WM_APP;
 };
 
-template <>
-void TNativeDeleter<TApplication::TNative>::operator()(TApplication::TNative* Native) const {
+void DestroyNative(TApplication::TNative* Native) {
   if (Native->Messenger) DestroyWindow(Native->Messenger);
   delete Native;
 }

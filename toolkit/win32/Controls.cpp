@@ -3,7 +3,7 @@
 
 #include "NativeControl.h"
 
-template <> void TNativeDeleter<TControl::TNative>::operator()(TControl::TNative* Native) const {
+void DestroyNative(TControl::TNative* Native) {
   if (Native->Font) DeleteObject(Native->Font);
   if (Native->Window) DestroyWindow(Native->Window);
   delete Native;

@@ -8,7 +8,7 @@ struct TBitmap::TNative {
   SIZE Size{};
 };
 
-template <> void TNativeDeleter<TBitmap::TNative>::operator()(TBitmap::TNative* Native) const {
+void DestroyNative(TBitmap::TNative* Native) {
   if (Native->Bitmap) DeleteObject(Native->Bitmap);
   delete Native;
 }

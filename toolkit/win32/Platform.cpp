@@ -24,9 +24,7 @@ struct TPlatform::TNative {
   TNative& operator=(const TNative&) = delete;
 };
 
-template <> void TNativeDeleter<TPlatform::TNative>::operator()(TPlatform::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TPlatform::TNative* Native) { delete Native; }
 
 TPlatform::TPlatform(int&, char**) : NativeValue(new TNative) {}
 

@@ -10,9 +10,7 @@ TMouse* Mouse = nullptr;
 // read where it is, whenever it is asked for.
 struct TMouse::TNative {};
 
-template <> void TNativeDeleter<TMouse::TNative>::operator()(TMouse::TNative* Native) const {
-  delete Native;
-}
+void DestroyNative(TMouse::TNative* Native) { delete Native; }
 
 // The screen in the program's pixels is measured at the system's scale.
 int TScreen::DesktopWidth() const {

@@ -33,7 +33,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR Id, DWORD) {
 
 } // namespace
 
-template <> void TNativeDeleter<TTimer::TNative>::operator()(TTimer::TNative* Native) const {
+void DestroyNative(TTimer::TNative* Native) {
   Stop(*Native);
   delete Native;
 }
