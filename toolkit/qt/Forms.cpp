@@ -8,7 +8,6 @@
 #include "Screen.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
@@ -273,19 +272,42 @@ void TForm::Show() {
   Widget.WaitUntilExposed();
 }
 
+namespace {
+
+// Ends a loop at the expose event that puts a window on the screen. Qt marks
+// the window exposed before the event reaches it, and paints it right after.
+class TExposureWatch : public QObject {
+public:
+  TExposureWatch(QWindow& Window, QEventLoop& Loop) : Window(Window), Loop(Loop) {
+    Window.installEventFilter(this);
+  }
+  ~TExposureWatch() override { Window.removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Expose && Window.isExposed()) Loop.quit();
+    return false;
+  }
+
+private:
+  QWindow& Window;
+  QEventLoop& Loop;
+};
+
+} // namespace
+
 // The window manager maps the window in its own time; a run that ends after
 // one pass of the loop must still have shown its window for a moment.
 void TFormWidget::WaitUntilExposed() {
   constexpr int Patience = 1000;
-  constexpr int CheckInterval = 10;
+  QWindow& Window = *windowHandle();
+  if (Window.isExposed()) return;
   QEventLoop Loop;
-  QElapsedTimer Clock;
-  QTimer Check;
-  connect(&Check, &QTimer::timeout, &Loop, [&] {
-    if (windowHandle()->isExposed() || Clock.hasExpired(Patience)) Loop.quit();
-  });
-  Clock.start();
-  Check.start(CheckInterval);
+  TExposureWatch Watch(Window, Loop);
+  QTimer GiveUp;
+  GiveUp.setSingleShot(true);
+  connect(&GiveUp, &QTimer::timeout, &Loop, &QEventLoop::quit);
+  GiveUp.start(Patience);
   Loop.exec();
 }
 
