@@ -22,20 +22,31 @@ std::unique_ptr<TRawMotionWatch> TRawMotionWatch::Start() {
     xcb_input_event_mask_t Head;
     std::uint32_t Bits;
   } Mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
-  xcb_generic_error_t* Error = xcb_request_check(
-      Connection, xcb_input_xi_select_events_checked(Connection, Root, 1, &Mask.Head));
-  if (Error) {
-    free(Error);
-    return nullptr;
-  }
-  return std::unique_ptr<TRawMotionWatch>(new TRawMotionWatch(Extension->major_opcode));
+  const xcb_void_cookie_t Request =
+      xcb_input_xi_select_events_checked(Connection, Root, 1, &Mask.Head);
+  return std::unique_ptr<TRawMotionWatch>(
+      new TRawMotionWatch(Extension->major_opcode, Request.sequence));
 }
 
-TRawMotionWatch::TRawMotionWatch(std::uint8_t Opcode) : Opcode(Opcode) {
+TRawMotionWatch::TRawMotionWatch(std::uint8_t Opcode, unsigned int Request)
+    : Opcode(Opcode), Unchecked(Request) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-TRawMotionWatch::~TRawMotionWatch() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+TRawMotionWatch::~TRawMotionWatch() {
+  if (Unchecked) xcb_discard_reply(X11Connection(), *Unchecked);
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool TRawMotionWatch::Selected() {
+  if (Unchecked) {
+    xcb_generic_error_t* Error = xcb_request_check(X11Connection(), {*Unchecked});
+    Unchecked.reset();
+    SelectedValue = !Error;
+    free(Error);
+  }
+  return SelectedValue;
+}
 
 // The raw events are ours alone; Qt has no use for them.
 bool TRawMotionWatch::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {

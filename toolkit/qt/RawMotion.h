@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <memory>
+#include <optional>
 
 class TRawMotionWatch : public QAbstractNativeEventFilter {
 public:
@@ -13,9 +14,15 @@ public:
   static std::unique_ptr<TRawMotionWatch> Start();
   ~TRawMotionWatch() override;
 
+  // Whether the X server took the selection. Its answer is read at the first
+  // question rather than at the start, so that starting waits for nothing.
+  bool Selected();
+
   bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 private:
-  explicit TRawMotionWatch(std::uint8_t Opcode);
+  TRawMotionWatch(std::uint8_t Opcode, unsigned int Request);
   std::uint8_t Opcode;
+  std::optional<unsigned int> Unchecked; // the selection request, until its answer is read
+  bool SelectedValue = false;
 };

@@ -62,7 +62,9 @@ TMouse::TMouse() : NativeValue(new TNative) {}
 
 TMouse::~TMouse() = default;
 
-bool TMouse::SeesEveryMotion() const { return NativeValue->RawMotion || OnWayland(); }
+bool TMouse::SeesEveryMotion() const {
+  return (NativeValue->RawMotion && NativeValue->RawMotion->Selected()) || OnWayland();
+}
 
 std::optional<TPoint> TMouse::CursorPos() const {
   if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);
