@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Locale.h"
+#include "UserLanguage.h"
 
 #include <unicode/uchar.h>
 #include <unicode/uloc.h>
 #include <unicode/uscript.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,7 +133,9 @@ std::optional<TLanguageId> WindowsLanguageId(const TPosixLocale& Locale) {
   return UnspecifiedLanguage;
 }
 
-TLanguageId UserDefaultLanguageId() {
+} // namespace
+
+std::uint16_t UserDefaultLanguageId() {
   for (const char* Variable : LocaleVariables) {
     const char* Value = std::getenv(Variable);
     if (!Value || !*Value) continue;
@@ -146,16 +147,4 @@ TLanguageId UserDefaultLanguageId() {
     return *Language;
   }
   return InvariantLanguage;
-}
-
-} // namespace
-
-int GetLocaleInfoA(LCID Locale, LCTYPE LCType, char* LCData, int DataLength) {
-  if (Locale != LOCALE_USER_DEFAULT || LCType != LOCALE_ILANGUAGE) return 0;
-  char Field[5];
-  if (!LCData || DataLength < static_cast<int>(sizeof Field)) return 0;
-  // Lower-case digits, as Windows writes them.
-  std::snprintf(Field, sizeof Field, "%04x", static_cast<unsigned>(UserDefaultLanguageId()));
-  std::memcpy(LCData, Field, sizeof Field);
-  return sizeof Field;
 }

@@ -48,16 +48,6 @@ TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(new TNative(*
 
 TTimer::~TTimer() = default;
 
-void TTimer::SetInterval(int Milliseconds) {
-  IntervalValue = Milliseconds;
-  Restart();
-}
-
-void TTimer::SetEnabled(bool Value) {
-  EnabledValue = Value;
-  Restart();
-}
-
 void TTimer::Restart() {
   if (EnabledValue)
     NativeValue->Ticker.start(IntervalValue);

@@ -42,16 +42,6 @@ TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(new TNative) 
 
 TTimer::~TTimer() = default;
 
-void TTimer::SetInterval(int Milliseconds) {
-  IntervalValue = Milliseconds;
-  Restart();
-}
-
-void TTimer::SetEnabled(bool Value) {
-  EnabledValue = Value;
-  Restart();
-}
-
 void TTimer::Restart() {
   Stop(*NativeValue);
   if (!EnabledValue || IntervalValue <= 0) return;
