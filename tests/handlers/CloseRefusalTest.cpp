@@ -130,7 +130,7 @@ private slots:
     PlacePointer(Left, Top, X, Y);
 
     bool CanClose = true;
-    emit FormMain->OnCloseQuery(FormMain, CanClose);
+    FormMain->OnCloseQuery(FormMain, CanClose);
 
     QCOMPARE(CanClose, AllowCloseBefore);
     if (AllowCloseBefore) {
