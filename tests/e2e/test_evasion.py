@@ -3,7 +3,7 @@
 
 import unittest
 
-from desktop import BUTTON_SIZE, MARGIN, PANEL, SCALE, DesktopTest
+from desktop import BUTTON_SIZE, MARGIN, PANEL, SCALE, WINE, DesktopTest
 
 # On the screen, in device pixels:
 MIN_TOP = 18 * SCALE  # the bottom of the File title
@@ -73,8 +73,11 @@ class EvasionTest(DesktopTest):
                         and cy <= moved[1] and moved[1] + moved[3] <= cy + height,
                         "button %s inside the client area %s" % (moved, (cx, cy, width, height)))
         # The jump puts the left edge on the pointer; a poll and the move
-        # handler, which run after it, may step the panel on.
-        self.assertIn(moved[0] - MARGIN - pointer[0], range(STEP + SCALE + 1))
+        # handler, which run after it, may step the panel on. Windows also
+        # sends the window a mouse move of its own when the box goes, which
+        # may step it on once more.
+        steps_after = STEP + SCALE * (2 if WINE else 1)
+        self.assertIn(moved[0] - MARGIN - pointer[0], range(steps_after + 1))
         self.assertEqual(moved[1], button[1])
 
     def test_a_chased_button_is_never_reached_and_jumps_out_of_a_corner(self):
