@@ -62,6 +62,13 @@ private slots:
     QCOMPARE(FormAboveMinSize, false);
   }
 
+  // The window's own icon, and the program's in both sizes for its boxes.
+  void CreationGivesTheIcons() {
+    QCOMPARE(WidgetOf(FormMain)->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(QApplication::windowIcon().availableSizes(),
+             (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+  }
+
   void CreationCentresTheQuitPanel() {
     QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - QuitPanelHalfWidth);
     QCOMPARE(FormMain->PanelButtonQuit->Top(), FormMain->ClientHeight() / 2 - QuitPanelHalfHeight);

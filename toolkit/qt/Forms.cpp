@@ -6,6 +6,7 @@
 #include "QtKeys.h"
 #include "QtNative.h"
 #include "Screen.h"
+#include "XpmReader.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -191,8 +192,8 @@ void TForm::SetCaption(const AnsiString& Value) {
 }
 
 void TForm::SetIcon(const char* ResourceName) {
-  WidgetOf(this).setWindowIcon(
-      QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(ResourceName))));
+  WidgetOf(this).setWindowIcon(QPixmap::fromImage(
+      ReadXpm(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(ResourceName)))));
 }
 
 void TForm::SetBorderIcons(TBorderIcons Icons) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "QtNative.h"
+#include "XpmReader.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -40,10 +41,8 @@ TBitmap::~TBitmap() = default;
 bool TBitmap::Empty() const { return NativeValue->Picture.isNull(); }
 
 void TBitmap::LoadFromResourceName(const char* ResourceName) {
-  // The names end in the format's own suffix, so Qt reads the picture without
-  // asking the MIME database or probing image plugins for it.
-  NativeValue->Picture =
-      QPixmap(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName)));
+  NativeValue->Picture = QPixmap::fromImage(
+      ReadXpm(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName))));
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap* Bitmap) {

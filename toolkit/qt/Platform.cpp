@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Screen.h"
 #include "XConnectionLoss.h"
+#include "XpmReader.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,8 +42,8 @@ TPlatform::TPlatform(int& Argc, char** Argv) : NativeValue(new TNative(Argc, Arg
   QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
   QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
   QIcon Icon;
-  Icon.addFile(QStringLiteral(":/icons/MAINICON32.xpm"));
-  Icon.addFile(QStringLiteral(":/icons/MAINICON16.xpm"));
+  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON32.xpm"))));
+  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON16.xpm"))));
   QApplication::setWindowIcon(Icon);
   Application = new TApplication;
   Screen = new TScreen;
