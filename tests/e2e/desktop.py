@@ -258,6 +258,16 @@ class Desktop:
         flags, functions = hints.value[0], hints.value[1]
         return functions if flags & 1 else None
 
+    def icon_sizes(self, window):
+        """The sizes of the icons the window offers the desktop, in order."""
+        prop = window.get_full_property(self.atom("_NET_WM_ICON"), X.AnyPropertyType)
+        values, sizes = (prop.value if prop else []), []
+        while len(values) >= 2:
+            width, height = values[0], values[1]
+            sizes.append((width, height))
+            values = values[2 + width * height:]
+        return sizes
+
     def frame_extents(self, window):
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
         return tuple(prop.value) if prop else (0, 0, 0, 0)

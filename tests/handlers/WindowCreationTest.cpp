@@ -5,6 +5,8 @@
 #include "FormFixture.h"
 #include "Screen.h"
 
+#include <QTimer>
+
 namespace {
 
 struct Placement {
@@ -62,16 +64,25 @@ private slots:
     QCOMPARE(FormAboveMinSize, false);
   }
 
-  // The window's own icon, and the program's in both sizes for its boxes.
-  void CreationGivesTheIcons() {
-    QCOMPARE(WidgetOf(FormMain)->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    QCOMPARE(QApplication::windowIcon().availableSizes(),
-             (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
-  }
-
   void CreationCentresTheQuitPanel() {
     QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - QuitPanelHalfWidth);
     QCOMPARE(FormMain->PanelButtonQuit->Top(), FormMain->ClientHeight() / 2 - QuitPanelHalfHeight);
+  }
+
+  // The shown window has its own icon; a box that stands alone, as the locale
+  // gate's does, has the program's, in both sizes.
+  void ShownWindowAndLoneBoxesHaveTheirIcons() {
+    QCOMPARE(WidgetOf(FormMain)->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    FreshApplication WithoutWindow;
+    QIcon BoxIcon;
+    QTimer::singleShot(0, [&BoxIcon] {
+      QWidget* Box = QApplication::activeModalWidget();
+      QVERIFY(Box);
+      BoxIcon = Box->windowIcon();
+      Box->close();
+    });
+    Application->MessageBox(AnsiString("text"), AnsiString("caption"), MB_OK);
+    QCOMPARE(BoxIcon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
   }
 };
 

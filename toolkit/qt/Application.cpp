@@ -3,10 +3,12 @@
 
 #include "Forms.h"
 #include "QtNative.h"
+#include "XpmReader.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QWindow>
@@ -43,6 +45,17 @@ private:
   QWidget& Box;
   const QWidget& Owner;
 };
+
+// The program's own icon, which boxes show as they have none of their own.
+// It is made for the first box rather than at start-up, where decoding it
+// would hold up the window.
+void ShowProgramIconOnBoxes() {
+  if (!QGuiApplication::windowIcon().isNull()) return;
+  QIcon Icon;
+  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON32.xpm"))));
+  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON16.xpm"))));
+  QGuiApplication::setWindowIcon(Icon);
+}
 
 } // namespace
 
@@ -97,6 +110,7 @@ int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, 
   // window already; TBoxWithOwner sees to a box that comes up so.
   QWidget* Main = MainFormValue ? WidgetOf(MainFormValue) : nullptr;
   QWidget* Owner = Main && Main->isVisible() && !Main->isMinimized() ? Main : nullptr;
+  ShowProgramIconOnBoxes();
   QMessageBox Box((Flags & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ToQString(Caption), ToQString(Text), QMessageBox::Ok, Owner);
   Box.setWindowModality(Qt::ApplicationModal);

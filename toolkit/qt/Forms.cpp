@@ -91,6 +91,11 @@ public:
   QRect AskedClient;
   bool ShownBefore = false;
   std::unique_ptr<TFrameWatch> FrameWatch;
+  // The resource of the window's icon. Decoding it and handing it to the
+  // window system waits until the window is on the screen, since nothing on
+  // the way there needs it.
+  const char* IconName = nullptr;
+  void ShowIcon();
 
   QRect OuterGeometry() const;
   void SetOuterGeometry(const QRect& Outer);
@@ -192,8 +197,15 @@ void TForm::SetCaption(const AnsiString& Value) {
 }
 
 void TForm::SetIcon(const char* ResourceName) {
-  WidgetOf(this).setWindowIcon(QPixmap::fromImage(
-      ReadXpm(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(ResourceName)))));
+  TFormWidget& Widget = WidgetOf(this);
+  Widget.IconName = ResourceName;
+  if (Widget.ShownBefore) Widget.ShowIcon();
+}
+
+void TFormWidget::ShowIcon() {
+  if (!IconName) return;
+  setWindowIcon(
+      QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(IconName)))));
 }
 
 void TForm::SetBorderIcons(TBorderIcons Icons) {
@@ -257,20 +269,22 @@ void TFormWidget::FollowFrame() {
 
 void TForm::Show() {
   TFormWidget& Widget = WidgetOf(this);
-  if (!Widget.ShownBefore && PositionValue == poDesktopCenter) {
+  const bool FirstShow = !Widget.ShownBefore;
+  if (FirstShow && PositionValue == poDesktopCenter) {
     Widget.SetOuterGeometry(QRect(std::max(0, (Screen->DesktopWidth() - Width()) / 2),
                                   std::max(0, (Screen->DesktopHeight() - Height()) / 2), Width(),
                                   Height()));
   }
   VisibleValue = true;
   Widget.show();
-  if (!Widget.ShownBefore) {
+  if (FirstShow) {
     Widget.GuardCloseRequests();
     Widget.FrameWatch = std::make_unique<TFrameWatch>(Widget, [&Widget] { Widget.FollowFrame(); });
   }
   Widget.ShownBefore = true;
   Widget.activateWindow();
   Widget.WaitUntilExposed();
+  if (FirstShow) Widget.ShowIcon();
 }
 
 namespace {

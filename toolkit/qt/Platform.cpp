@@ -4,10 +4,8 @@
 #include "Application.h"
 #include "Screen.h"
 #include "XConnectionLoss.h"
-#include "XpmReader.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -41,10 +39,6 @@ TPlatform::TPlatform(int& Argc, char** Argv) : NativeValue(new TNative(Argc, Arg
   // match the window to its desktop entry.
   QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
   QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
-  QIcon Icon;
-  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON32.xpm"))));
-  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON16.xpm"))));
-  QApplication::setWindowIcon(Icon);
   Application = new TApplication;
   Screen = new TScreen;
   Mouse = new TMouse;
