@@ -3,7 +3,8 @@
 outside: when its window is mapped and first painted, how often it wakes and
 how much processor time it takes while the pointer rests away from the Exit
 button, its resident memory once started, and how soon the Exit button's
-move reaches the screen after the pointer lands on the button's margin."""
+move reaches the screen after the pointer lands on the button's margin; or,
+in a start-up run, only the first two."""
 
 import time
 
@@ -73,36 +74,63 @@ def reactions(desktop, watch, window, moves):
     return found
 
 
-def run(exe, idle_seconds, moves):
-    """The figures of one run of the program `exe`."""
-    desktop = Desktop()
-    watch = ScreenWatch(display_name())
-    program = None
+def start(desktop, watch, exe):
+    """Starts the program `exe` with the pointer away from where its window
+    comes; returns it, its window and its start-up figures in ms."""
+    desktop.move_pointer(*AWAY)
+    start = time.monotonic()
+    program = Program(LOCALE, exe=exe)
     try:
-        desktop.move_pointer(*AWAY)
-        start = time.monotonic()
-        program = Program(LOCALE, exe=exe)
-        pid = program.process.pid
         mapped = watch.wait(watch.first_map, "the window of %s mapped" % exe)
         window = desktop.wait_window(TITLE)
         frame = watch.wait(lambda: watch.first_frame(window.id), "the first frame of " + exe)
         desktop.wait_for(lambda: find_whole_exit_button(desktop, window),
                          "the Exit button drawn whole")
         desktop.ping(window)
-        time.sleep(START_SETTLE)
-        switches, ticks = context_switches(pid), cpu_ticks(pid)
-        time.sleep(idle_seconds)  # the span measured
-        figures = {
-            "mapped": (mapped - start) * 1000,
-            "frame": (frame - start) * 1000,
-            "wakeups": (context_switches(pid) - switches) / idle_seconds,
-            "ticks": (cpu_ticks(pid) - ticks) * 10 / idle_seconds,
-            "memory": resident_mib(pid),
-        }
-        figures["reactions"] = reactions(desktop, watch, window, moves)
+    except BaseException:
+        program.stop()
+        raise
+    return program, window, {"mapped": (mapped - start) * 1000, "frame": (frame - start) * 1000}
+
+
+def stop(desktop, program):
+    """Ends the program and waits until the window manager has let go of its
+    window, so that the next start meets a settled desktop."""
+    program.stop()
+    desktop.wait_for(lambda: not desktop.client_windows(), "the window manager settled")
+
+
+def start_up(exe):
+    """The start-up figures of one start of the program `exe`."""
+    desktop = Desktop()
+    watch = ScreenWatch(display_name())
+    try:
+        program, _, figures = start(desktop, watch, exe)
+        stop(desktop, program)
         return figures
     finally:
-        if program:
-            program.stop()
+        watch.close()
+        desktop.close()
+
+
+def run(exe, idle_seconds, moves):
+    """The figures of one full run of the program `exe`."""
+    desktop = Desktop()
+    watch = ScreenWatch(display_name())
+    try:
+        program, window, figures = start(desktop, watch, exe)
+        try:
+            pid = program.process.pid
+            time.sleep(START_SETTLE)
+            switches, ticks = context_switches(pid), cpu_ticks(pid)
+            time.sleep(idle_seconds)  # the span measured
+            figures["wakeups"] = (context_switches(pid) - switches) / idle_seconds
+            figures["ticks"] = (cpu_ticks(pid) - ticks) * 10 / idle_seconds
+            figures["memory"] = resident_mib(pid)
+            figures["reactions"] = reactions(desktop, watch, window, moves)
+        finally:
+            stop(desktop, program)
+        return figures
+    finally:
         watch.close()
         desktop.close()

@@ -16,6 +16,9 @@ import one_run
 
 QUICK = os.environ.get("TOUGHLUCK_BENCH_QUICK") == "1"
 RUNS = 3 if QUICK else 10
+# Start-ups vary by several ms from one to the next on a shared machine, so
+# each round also starts each program this many times more, for start-up only.
+EXTRA_STARTS = 1 if QUICK else 3
 IDLE_SECONDS = 2 if QUICK else 5
 MOVES = 60 if QUICK else 200
 
@@ -31,6 +34,10 @@ def median_and_range(values):
     return statistics.median(values), min(values), max(values)
 
 
+def median_and_quartiles(values):
+    return percentile(values, 50), percentile(values, 25), percentile(values, 75)
+
+
 def cell(figure):
     value, low, high = figure
     return "%7.1f [%6.1f-%6.1f]" % (value, low, high)
@@ -40,14 +47,15 @@ def ratio(ours, theirs):
     return "%6.2fx" % (ours[0] / theirs[0]) if theirs[0] else "    n/a"
 
 
-def rows(runs):
+def rows(runs, starts):
     """(name, figure) for each row, a figure being (value, spread low, high)."""
     moves = [move for run in runs for move in run["reactions"]]
     first = [m[0] for m in moves]
     step = [m[1] for m in moves]
     return [
-        ("start-up: exec to window mapped, ms", median_and_range([r["mapped"] for r in runs])),
-        ("start-up: exec to first frame, ms", median_and_range([r["frame"] for r in runs])),
+        ("start-up: exec to window mapped, ms",
+         median_and_quartiles([s["mapped"] for s in starts])),
+        ("start-up: exec to first frame, ms", median_and_quartiles([s["frame"] for s in starts])),
         ("idle: wake-ups per second", median_and_range([r["wakeups"] for r in runs])),
         ("idle: CPU ticks (10 ms) per 10 s", median_and_range([r["ticks"] for r in runs])),
         ("reaction: first move on screen, p50 ms",
@@ -65,6 +73,7 @@ def rows(runs):
 def main(bare_exe):
     programs = {"toughluck": EXE, "bare": bare_exe}
     runs = {name: [] for name in programs}
+    starts = {name: [] for name in programs}
     moves = math.ceil(MOVES / RUNS)
     for round_ in range(RUNS):
         # Each goes first in every other round, so neither always meets the
@@ -72,9 +81,15 @@ def main(bare_exe):
         order = ["toughluck", "bare"] if round_ % 2 == 0 else ["bare", "toughluck"]
         for name in order:
             runs[name].append(one_run.run(programs[name], IDLE_SECONDS, moves))
+            starts[name].append(runs[name][-1])
+        for _ in range(EXTRA_STARTS):
+            order.reverse()
+            for name in order:
+                starts[name].append(one_run.start_up(programs[name]))
         print("round %d of %d done" % (round_ + 1, RUNS), file=sys.stderr)
 
-    ours, theirs = rows(runs["toughluck"]), rows(runs["bare"])
+    ours = rows(runs["toughluck"], starts["toughluck"])
+    theirs = rows(runs["bare"], starts["bare"])
     print("| %-44s | %-23s | %-23s | %-7s |" % ("figure", "toughluck", "bare Qt window",
                                                   "ratio"))
     print("|%s|%s|%s|%s|" % ("-" * 46, "-" * 25, "-" * 25, "-" * 9))
@@ -86,9 +101,12 @@ def main(bare_exe):
           % RUNS)
     print("window for the %d s idle span of each run, and %d moves onto the Exit button's"
           % (IDLE_SECONDS, moves * RUNS))
-    print("margin (10 px beside it, middle row) measure the reaction. Start-up, idle and")
-    print("memory: median [min-max] over the runs. Reaction, from the XTest move to the")
-    print("moved button drawn (X Damage): p50 [p25-p75] and p95 [p90-p99] over all moves.")
+    print("margin (10 px beside it, middle row) measure the reaction. Start-up: median")
+    print("[p25-p75] over %d starts of each (the runs and %d start-only runs per round)."
+          % (RUNS * (1 + EXTRA_STARTS), EXTRA_STARTS))
+    print("Idle and memory: median [min-max] over the runs. Reaction, from the XTest move")
+    print("to the moved button drawn (X Damage): p50 [p25-p75] and p95 [p90-p99] over all")
+    print("moves.")
     print("Wake-ups: context switches of all the program's threads. Ratio: toughluck over")
     print("the bare window, of the value before the brackets.")
 
