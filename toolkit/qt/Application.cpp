@@ -52,8 +52,8 @@ private:
 void ShowProgramIconOnBoxes() {
   if (!QGuiApplication::windowIcon().isNull()) return;
   QIcon Icon;
-  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON32.xpm"))));
-  Icon.addPixmap(QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/MAINICON16.xpm"))));
+  Icon.addPixmap(ReadXpm(QStringLiteral(":/icons/MAINICON32.xpm")));
+  Icon.addPixmap(ReadXpm(QStringLiteral(":/icons/MAINICON16.xpm")));
   QGuiApplication::setWindowIcon(Icon);
 }
 

@@ -204,8 +204,7 @@ void TForm::SetIcon(const char* ResourceName) {
 
 void TFormWidget::ShowIcon() {
   if (!IconName) return;
-  setWindowIcon(
-      QPixmap::fromImage(ReadXpm(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(IconName)))));
+  setWindowIcon(ReadXpm(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(IconName))));
 }
 
 void TForm::SetBorderIcons(TBorderIcons Icons) {

@@ -41,8 +41,8 @@ TBitmap::~TBitmap() = default;
 bool TBitmap::Empty() const { return NativeValue->Picture.isNull(); }
 
 void TBitmap::LoadFromResourceName(const char* ResourceName) {
-  NativeValue->Picture = QPixmap::fromImage(
-      ReadXpm(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName))));
+  NativeValue->Picture =
+      ReadXpm(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(ResourceName)));
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap* Bitmap) {

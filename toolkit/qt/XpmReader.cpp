@@ -6,11 +6,12 @@
 
 #include "XpmReader.h"
 
+#include <QImage>
 #include <QResource>
 #include <cstdio>
 #include <vector>
 
-QImage ReadXpm(const QString& Path) {
+QPixmap ReadXpm(const QString& Path) {
   const QResource Resource(Path);
   if (!Resource.isValid() || Resource.compressionAlgorithm() != QResource::NoCompression) return {};
   const QByteArray Text =
@@ -41,5 +42,5 @@ QImage ReadXpm(const QString& Path) {
   std::vector<const char*> Lines;
   for (const QByteArray& String : Strings)
     Lines.push_back(String.constData());
-  return QImage(Lines.data());
+  return QPixmap::fromImage(QImage(Lines.data()));
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QString>
 
-// Decodes one of the program's XPM pictures from its resources (stored
-// uncompressed); a null image if it cannot.
-QImage ReadXpm(const QString& Path);
+// One of the program's XPM pictures, decoded from its resource (stored
+// uncompressed); a null pixmap if it cannot be read.
+QPixmap ReadXpm(const QString& Path);
