@@ -259,7 +259,7 @@ class Desktop:
         return functions if flags & 1 else None
 
     def icon_sizes(self, window):
-        """The sizes of the icons the window offers the desktop, in order."""
+        """The sizes of the icons the window offers the desktop (none: no icon)."""
         prop = window.get_full_property(self.atom("_NET_WM_ICON"), X.AnyPropertyType)
         values, sizes = (prop.value if prop else []), []
         while len(values) >= 2:

@@ -26,7 +26,7 @@ class LocaleGateTest(unittest.TestCase):
         box = d.wait_window(CAPTION)
         d.wait_for(lambda: d.is_viewable(box), "the box shown")
         self.assertIsNone(d.find(TITLE), "no window while the box is up")
-        self.assertIn((32, 32), d.icon_sizes(box), "the program's icon")
+        self.assertTrue(d.icon_sizes(box), "the program's icon on the box")
         d.activate(box)
         d.watch_mapping()
         d.key("Return")

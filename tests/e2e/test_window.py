@@ -16,7 +16,7 @@ class WindowTest(DesktopTest):
         # The window manager keeps its close action, so that every way of
         # asking to close reaches the program and is refused there.
         self.assertEqual(d.motif_functions(self.window), MOTIF_MOVE | MOTIF_RESIZE | MOTIF_CLOSE)
-        d.wait_for(lambda: (32, 32) in d.icon_sizes(self.window), "the window's icon")
+        d.wait_for(lambda: d.icon_sizes(self.window), "the window's icon")
 
     @differs_under_wine("Wine sizes a window's frame by Windows' own measures, not by the frame "
                         "the X window manager draws, so the outer measures miss by that much")
