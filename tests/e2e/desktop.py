@@ -456,7 +456,13 @@ class DesktopTest(unittest.TestCase):
         return self.desktop.wait_for(met, what)
 
     def stop_program(self, program):
+        d = self.desktop
+        windows = {w.id for w in d.client_windows() if d.pid(w) == program.process.pid}
         _, err = program.stop()
+        # The next test starts only once the window manager has let go of
+        # this program's windows, rather than while it is still at it.
+        d.wait_for(lambda: not windows & {w.id for w in d.client_windows()},
+                   "the window manager done with the program's windows")
         if sanitizer_report(err):
             self.fail("sanitizer report:\n" + err)
 
