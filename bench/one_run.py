@@ -93,20 +93,13 @@ def start(desktop, watch, exe):
     return program, window, {"mapped": (mapped - start) * 1000, "frame": (frame - start) * 1000}
 
 
-def stop(desktop, program):
-    """Ends the program and waits until the window manager has let go of its
-    window, so that the next start meets a settled desktop."""
-    program.stop()
-    desktop.wait_for(lambda: not desktop.client_windows(), "the window manager settled")
-
-
 def start_up(exe):
     """The start-up figures of one start of the program `exe`."""
     desktop = Desktop()
     watch = ScreenWatch(display_name())
     try:
         program, _, figures = start(desktop, watch, exe)
-        stop(desktop, program)
+        desktop.stop(program)
         return figures
     finally:
         watch.close()
@@ -129,7 +122,7 @@ def run(exe, idle_seconds, moves):
             figures["memory"] = resident_mib(pid)
             figures["reactions"] = reactions(desktop, watch, window, moves)
         finally:
-            stop(desktop, program)
+            desktop.stop(program)
         return figures
     finally:
         watch.close()

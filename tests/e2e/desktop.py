@@ -268,6 +268,16 @@ class Desktop:
             values = values[2 + width * height:]
         return sizes
 
+    def stop(self, program):
+        """Stops the program and returns its output once the window manager
+        has let go of its windows, so that whatever starts next never meets
+        a window manager still at it."""
+        windows = {w.id for w in self.client_windows() if self.pid(w) == program.process.pid}
+        output = program.stop()
+        self.wait_for(lambda: not windows & {w.id for w in self.client_windows()},
+                      "the window manager done with the program's windows")
+        return output
+
     def frame_extents(self, window):
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
         return tuple(prop.value) if prop else (0, 0, 0, 0)
@@ -456,13 +466,7 @@ class DesktopTest(unittest.TestCase):
         return self.desktop.wait_for(met, what)
 
     def stop_program(self, program):
-        d = self.desktop
-        windows = {w.id for w in d.client_windows() if d.pid(w) == program.process.pid}
-        _, err = program.stop()
-        # The next test starts only once the window manager has let go of
-        # this program's windows, rather than while it is still at it.
-        d.wait_for(lambda: not windows & {w.id for w in d.client_windows()},
-                   "the window manager done with the program's windows")
+        _, err = self.desktop.stop(program)
         if sanitizer_report(err):
             self.fail("sanitizer report:\n" + err)
 
