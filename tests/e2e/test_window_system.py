@@ -64,9 +64,14 @@ class WindowSystemTest(unittest.TestCase):
         env.update(LC_ALL="C.UTF-8", WAYLAND_DEBUG="client",
                    XDG_RUNTIME_DIR=self.compositor.runtime_dir)
         env.update({k: v for k, v in variables.items() if v is not None})
-        err = tempfile.TemporaryFile()
-        self.addCleanup(err.close)
-        process = subprocess.Popen([EXE], env=env, stdout=subprocess.DEVNULL, stderr=err)
+        # The program appends to the file and the test reads it through a file
+        # of its own: with one shared file offset, the test's reading would move
+        # where the program's next line lands, over lines already written.
+        handle, path = tempfile.mkstemp(prefix="toughluck-stderr-")
+        os.close(handle)
+        self.addCleanup(os.unlink, path)
+        with open(path, "ab") as err:
+            process = subprocess.Popen([EXE], env=env, stdout=subprocess.DEVNULL, stderr=err)
 
         def stop():
             if process.poll() is None:
@@ -75,8 +80,8 @@ class WindowSystemTest(unittest.TestCase):
         self.addCleanup(stop)
 
         def stderr():
-            err.seek(0)
-            return err.read().decode(errors="replace")
+            with open(path, "rb") as err:
+                return err.read().decode(errors="replace")
         return process, stderr
 
     def wait_titled_on_wayland(self, process, stderr):
