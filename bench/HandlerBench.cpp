@@ -5,9 +5,8 @@
 // Also the memory the window adds to a bare Qt window.
 
 #include "Application.h"
+#include "FormDriving.h"
 #include "Program.h"
-#include "QtNative.h"
-#include "UnitMain.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -36,11 +35,6 @@ long ResidentKilobytes() {
   while (std::getline(Status, Line))
     if (Line.rfind("VmRSS:", 0) == 0) return std::stol(Line.substr(6));
   return 0;
-}
-
-void PlacePanel(int Left, int Top) {
-  FormMain->PanelButtonQuit->SetLeft(Left);
-  FormMain->PanelButtonQuit->SetTop(Top);
 }
 
 void PointerAtPanel(int X, int Y) {

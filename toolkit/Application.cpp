@@ -1,9 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
-#include "Forms.h"
+#include "ApplicationPort.h"
+#include "FormPort.h"
 
 TApplication* Application = nullptr;
+
+TApplication::TApplication() : NativeValue(NewApplicationNative(*this)) {}
+
+TApplication::~TApplication() { DestroyForms(); }
+
+// One pass at least, so that a quit asked for before the run still lets the
+// window come up for a moment.
+void TApplication::Run() {
+  if (!MainFormValue) return;
+  MainFormValue->Show();
+  HandlePendingMessages(*NativeValue);
+  while (!TerminatedMark && HandleMessagesOrWait(*NativeValue)) {
+  }
+}
+
+void TApplication::Terminate() { PostQuitRequest(*NativeValue); }
+
+void TApplication::ProcessMessages() { HandlePendingMessages(*NativeValue); }
+
+// A box belongs to the window on the screen, which keeps it above itself.
+// Before the window is shown, or while it is minimised (a box nobody sees
+// would block the window), it stands alone.
+int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags) {
+  if (MessageBoxHook) return MessageBoxHook(Text, Caption, Flags);
+  TForm* Owner = MainFormValue && FormOnScreen(*MainFormValue) ? MainFormValue : nullptr;
+  return ShowMessageBox(Text, Caption, Flags, Owner);
+}
+
+AnsiString TApplication::ExeName() const { return ExecutablePath(); }
 
 void TApplication::Adopt(TForm* Form) {
   Forms.push_back(Form);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
+#include "ControlPort.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -12,12 +14,12 @@ void TFont::SetColor(TColor Value) {
 
 void TFont::SetName(const AnsiString& Value) {
   NameValue = Value;
-  Owner.NativeFontChanged();
+  ControlFontChanged(Owner);
 }
 
 void TFont::SetSize(int Value) {
   SizeValue = Value;
-  Owner.NativeFontChanged();
+  ControlFontChanged(Owner);
 }
 
 TControl::TControl(TComponent* Owner, TNativePtr<TNative> Native)
@@ -36,14 +38,27 @@ void TControl::SetParent(TControl* NewParent) {
   if (ParentValue) std::erase(ParentValue->Children, this);
   ParentValue = NewParent;
   if (NewParent) NewParent->Children.push_back(this);
-  NativeSetParent(NewParent);
+  ControlParentChanged(*this);
 }
 
 void TControl::SetVisible(bool Value) {
   if (Value == VisibleValue) return;
   VisibleValue = Value;
-  NativeSetVisible(Value);
+  ControlVisibilityChanged(*this);
 }
+
+int TControl::Left() const { return ControlBounds(*this).Left; }
+int TControl::Top() const { return ControlBounds(*this).Top; }
+int TControl::Width() const { return ControlBounds(*this).Width; }
+int TControl::Height() const { return ControlBounds(*this).Height; }
+
+void TControl::SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight) {
+  SetControlBounds(*this, {NewLeft, NewTop, NewWidth, NewHeight});
+}
+
+TPoint TControl::ScreenToClient(TPoint Point) const { return ScreenToControl(*this, Point); }
+
+void TControl::Invalidate() { InvalidateControl(*this); }
 
 void TControl::SetColor(TColor Value) {
   if (Value == ColorValue) return;

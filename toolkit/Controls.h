@@ -101,11 +101,6 @@ protected:
   bool VisibleValue = true;
 
 private:
-  friend class TFont;
-  void NativeSetParent(TControl* NewParent);
-  void NativeFontChanged();
-  void NativeSetVisible(bool Value);
-
   TNativePtr<TNative> NativeValue;
   TControl* ParentValue = nullptr;
   std::vector<TControl*> Children;

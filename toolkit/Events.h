@@ -18,7 +18,6 @@ public:
   }
   // Any other callable, a test's observer for one.
   template <typename TCallable> void Bind(TCallable Callable) { Bound = std::move(Callable); }
-  bool Assigned() const { return static_cast<bool>(Bound); }
   void operator()(TArgs... Args) const {
     if (Bound) Bound(std::forward<TArgs>(Args)...);
   }

@@ -1,7 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "Forms.h"
 
+#include "FormPort.h"
 #include "Screen.h"
+
+#include <algorithm>
+
+TForm::TForm(TComponent* Owner) : TControl(Owner, NewFormNative(*this)) {
+  VisibleValue = false;
+  AttachFormWindow(*this);
+}
+
+TForm::~TForm() { DetachFormWindow(*this); }
+
+int TForm::Left() const { return FormOuterBounds(*this).Left; }
+int TForm::Top() const { return FormOuterBounds(*this).Top; }
+int TForm::Width() const { return FormOuterBounds(*this).Width; }
+int TForm::Height() const { return FormOuterBounds(*this).Height; }
+
+void TForm::SetLeft(int Value) { MoveForm(*this, Value, std::nullopt); }
+void TForm::SetTop(int Value) { MoveForm(*this, std::nullopt, Value); }
+void TForm::SetWidth(int Value) { ResizeForm(*this, Value, std::nullopt); }
+void TForm::SetHeight(int Value) { ResizeForm(*this, std::nullopt, Value); }
+
+int TForm::ClientWidth() const { return FormClientSize(*this).Width; }
+int TForm::ClientHeight() const { return FormClientSize(*this).Height; }
+
+void TForm::SetClientWidth(int Value) { ResizeFormClient(*this, Value, std::nullopt); }
+void TForm::SetClientHeight(int Value) { ResizeFormClient(*this, std::nullopt, Value); }
+
+void TForm::SetCaption(const AnsiString& Value) {
+  CaptionValue = Value;
+  SetFormTitle(*this, Value);
+}
+
+void TForm::SetIcon(const char* ResourceName) { SetFormIcon(*this, ResourceName); }
+
+void TForm::SetBorderIcons(TBorderIcons Icons) { SetFormBorderIcons(*this, Icons); }
+
+void TForm::ApplySizeLimits() { ApplyFormSizeLimits(*this); }
+
+// The first showing centres the window on the whole desktop, its size
+// unchanged and counted from 0, 0 whatever the desktop's origin (a monitor
+// left of the main one gives it a negative one); a window larger than the
+// desktop keeps its top left corner there.
+void TForm::Show() {
+  const bool First = !ShownBefore;
+  if (First && PositionValue == poDesktopCenter)
+    MoveForm(*this, std::max(0, (Screen->DesktopWidth() - Width()) / 2),
+             std::max(0, (Screen->DesktopHeight() - Height()) / 2));
+  ShownBefore = true;
+  VisibleValue = true;
+  ShowForm(*this, First);
+}
 
 void TSizeConstraints::SetMinWidth(int Value) {
   MinWidthValue = Value;

@@ -105,6 +105,7 @@ public:
 private:
   TSizeConstraints ConstraintsValue{*this};
   TPosition PositionValue = poDesigned;
+  bool ShownBefore = false;
   AnsiString CaptionValue;
   // The control that holds the left button's capture.
   TControl* Captured = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Locale.h"
 
-#include "UserLanguage.h"
+#include "LocalePort.h"
 
 #include <cstdio>
 #include <cstring>

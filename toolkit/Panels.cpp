@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Panels.h"
 
+#include "ControlPort.h"
+
+TPanel::TPanel(TComponent* Owner) : TControl(Owner, NewPanelNative(*this)) {}
+
 void TPanel::SetCaption(const AnsiString& Value) {
   if (Value == CaptionValue) return;
   CaptionValue = Value;

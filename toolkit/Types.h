@@ -53,6 +53,6 @@ constexpr TShiftState operator|(TShiftFlag A, TShiftFlag B) { return TShiftState
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };

@@ -11,9 +11,44 @@ properties and binds the form's handlers to their events."""
 
 import sys
 import xml.etree.ElementTree as ET
+import xml.parsers.expat
 
 # Components that own no place in the window.
 NON_VISUAL = {"TTimer"}
+
+# The properties each class has a setter for in the toolkit; the form is
+# whatever class the definition's top widget names.
+CONTROL = {"geometry", "visible", "font", "Tag", "Color"}
+PROPERTIES = {
+    "form": {"geometry", "font", "Color", "windowTitle", "windowIcon", "BorderIcons", "Position"},
+    "TPanel": CONTROL | {"Caption", "Alignment", "BevelOuter"},
+    "TButton": CONTROL | {"Caption"},
+    "TPaintBox": CONTROL,
+    "TTimer": {"Interval", "Enabled"},
+}
+
+# Each element carries the line it starts on, under a name no XML attribute
+# can have.
+LINE = " line"
+
+
+class DefinitionError(Exception):
+    """A fault of the definition, told with its place in the file."""
+
+    def __init__(self, element, message):
+        super().__init__(f"{element.get(LINE)}: {message}")
+
+
+def parse(path):
+    builder = ET.TreeBuilder()
+    parser = xml.parsers.expat.ParserCreate()
+    parser.StartElementHandler = lambda tag, attributes: builder.start(
+        tag, {**attributes, LINE: str(parser.CurrentLineNumber)})
+    parser.EndElementHandler = builder.end
+    parser.CharacterDataHandler = builder.data
+    with open(path, "rb") as definition:
+        parser.ParseFile(definition)
+    return builder.close()
 
 
 def cpp_string(text):
@@ -32,7 +67,7 @@ def value_of(prop):
         return node.text.strip()
     if node.tag == "string":
         return "AnsiString(" + cpp_string(node.text or "") + ")"
-    raise SystemExit(f"unsupported value <{node.tag}> of property {prop.get('name')}")
+    raise DefinitionError(node, f"unsupported value <{node.tag}> of property {prop.get('name')}")
 
 
 def resource_name(path):
@@ -42,6 +77,9 @@ def resource_name(path):
 
 def property_lines(target, widget_class, prop, is_form):
     name = prop.get("name")
+    known = PROPERTIES["form" if is_form else widget_class]
+    if name not in known:
+        raise DefinitionError(prop, f"{widget_class} has no property {name}")
     if name == "geometry":
         rect = {child.tag: child.text.strip() for child in prop.find("rect")}
         if is_form:
@@ -72,7 +110,7 @@ def property_lines(target, widget_class, prop, is_form):
 
 
 def generate(ui_path):
-    root = ET.parse(ui_path).getroot()
+    root = parse(ui_path)
     form = root.find("widget")
     form_class = form.get("class")
     form_name = form.get("name")
@@ -86,6 +124,8 @@ def generate(ui_path):
     def add_children(parent_widget, parent_expr):
         for widget in parent_widget.findall("widget"):
             cls, name = widget.get("class"), widget.get("name")
+            if cls not in PROPERTIES:
+                raise DefinitionError(widget, f"the toolkit has no class {cls}")
             target = f"Form.{name}"
             body.append(f"{target} = new {cls}(&Form);")
             if cls not in NON_VISUAL:
@@ -119,7 +159,10 @@ inline void Load{form_name}({form_class}& Form) {{
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
-    code = generate(sys.argv[1])
+    try:
+        code = generate(sys.argv[1])
+    except DefinitionError as error:
+        raise SystemExit(f"{sys.argv[1]}:{error}")
     with open(sys.argv[2], "w", encoding="utf-8") as output:
         output.write(code)
 

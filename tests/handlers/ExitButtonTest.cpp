@@ -5,17 +5,6 @@
 
 #include "FormFixture.h"
 
-namespace {
-
-void SendOnExitButton(QEvent::Type Type, Qt::MouseButton Button, Qt::MouseButtons Held) {
-  TButton* Exit = FormMain->ButtonQuit;
-  const QPoint At = WidgetOf(Exit)->mapTo(WidgetOf(FormMain), WidgetOf(Exit)->rect().center());
-  QMouseEvent Event(Type, At, WidgetOf(FormMain)->mapToGlobal(At), Button, Held, Qt::NoModifier);
-  QApplication::sendEvent(WidgetOf(FormMain), &Event);
-}
-
-} // namespace
-
 class ExitButtonTest : public QObject {
   Q_OBJECT
 private slots:
@@ -38,9 +27,10 @@ private slots:
     CreateQuietForm();
     EventSpy Clicks(FormMain->ButtonQuit->OnClick);
 
-    SendOnExitButton(QEvent::MouseButtonPress, button, button);
-    SendOnExitButton(QEvent::MouseMove, Qt::NoButton, button);
-    SendOnExitButton(QEvent::MouseButtonRelease, button, Qt::NoButton);
+    const QPoint OnExit = CentreOf(FormMain->ButtonQuit);
+    SendMouse(QEvent::MouseButtonPress, OnExit, button, button);
+    SendMouse(QEvent::MouseMove, OnExit, Qt::NoButton, button);
+    SendMouse(QEvent::MouseButtonRelease, OnExit, button, Qt::NoButton);
     QCOMPARE(int(Clicks.Calls.size()), clicks);
     QCOMPARE(AllowClose, clicks > 0);
   }

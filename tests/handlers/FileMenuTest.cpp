@@ -156,11 +156,6 @@ constexpr QPoint OnDropdownMargin(86, 30);
 
 QPoint OnQuitPanelMargin() { return WidgetOf(FormMain->PanelButtonQuit)->pos() + QPoint(10, 10); }
 
-void SendMouse(QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Held) {
-  QMouseEvent Event(Type, At, WidgetOf(FormMain)->mapToGlobal(At), Button, Held, Qt::NoModifier);
-  QApplication::sendEvent(WidgetOf(FormMain), &Event);
-}
-
 void Press(QPoint At, Qt::MouseButton Button = Qt::LeftButton) {
   SendMouse(QEvent::MouseButtonPress, At, Button, Button);
 }

@@ -4,22 +4,27 @@
 #pragma once
 
 #include "Application.h"
+#include "FormDriving.h"
 #include "Program.h"
-#include "QtNative.h"
-#include "UnitMain.h"
 
 #include <QTest>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
+// The window's flags and measures, to read or to assign as a whole.
+inline auto WindowFlagsAndMeasures() {
+  return std::tie(AllowClose, FileMouseDown, MenuActive, FormAboveMinSize, QuitPanelWidth,
+                  QuitPanelHeight, QuitPanelHalfWidth, QuitPanelHalfHeight, MenuItemsRight,
+                  QuitPanelMinTop);
+}
+
+// As the program starts with them, read before any test has made a window.
+inline const auto InitialFlagsAndMeasures =
+    std::apply([](auto... Values) { return std::tuple(Values...); }, WindowFlagsAndMeasures());
+
 inline void ResetWindowState() {
-  AllowClose = false;
-  FileMouseDown = false;
-  MenuActive = false;
-  FormAboveMinSize = false;
-  QuitPanelWidth = QuitPanelHeight = QuitPanelHalfWidth = QuitPanelHalfHeight = 0;
-  MenuItemsRight = QuitPanelMinTop = 0;
+  WindowFlagsAndMeasures() = InitialFlagsAndMeasures;
   // The program keeps its glyphs to the end; a test that makes many windows frees them.
   delete Glyphs[1];
   delete Glyphs[2];

@@ -29,11 +29,6 @@ TObject* SenderOf(TCaller Caller) {
   return nullptr;
 }
 
-void PlacePanel(int Left, int Top) {
-  FormMain->PanelButtonQuit->SetLeft(Left);
-  FormMain->PanelButtonQuit->SetTop(Top);
-}
-
 QPoint PanelPosition() {
   return {FormMain->PanelButtonQuit->Left(), FormMain->PanelButtonQuit->Top()};
 }

@@ -2,8 +2,8 @@
 #include "WindowSystem.h"
 
 #include "Program.h"
+#include "Report.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/socket.h>
@@ -76,14 +76,12 @@ bool SelectWindowSystem() {
   // Names only what was tried: a chosen Wayland says nothing of X.
   if (Chosen.starts_with("wayland")) {
     const char* Wayland = std::getenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr, "toughluck: no Wayland display answers at \"%s\"; run it on a desktop\n",
-                 Wayland ? Wayland : "");
+    ReportLine("no Wayland display answers at \"%s\"; run it on a desktop", Wayland ? Wayland : "");
     return false;
   }
   const char* Display = std::getenv("DISPLAY");
-  std::fprintf(stderr,
-               "toughluck: cannot open the X display \"%s\" and no Wayland display answers; run "
-               "it on a desktop or set DISPLAY\n",
-               Display ? Display : "");
+  ReportLine("cannot open the X display \"%s\" and no Wayland display answers; run it on a "
+             "desktop or set DISPLAY",
+             Display ? Display : "");
   return false;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "XConnectionLoss.h"
 
+#include "Report.h"
 #include "X11Connection.h"
 
 #include <X11/Xlib.h>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -20,7 +20,7 @@ std::atomic_flag Reported = ATOMIC_FLAG_INIT;
 
 void ReportOnce() {
   if (Reported.test_and_set()) return;
-  std::fprintf(stderr, "toughluck: lost the connection to the X display \"%s\"\n", DisplayName);
+  ReportLine("lost the connection to the X display \"%s\"", DisplayName);
 }
 
 // Whatever Qt says once the connection has broken is about that.

@@ -5,7 +5,7 @@
 // program's own platform drew them.
 #pragma once
 
-#include "Controls.h"
+#include "ControlPort.h"
 
 #include "Win32.h"
 
@@ -28,12 +28,6 @@ struct TControl::TNative {
   // That font at FontDpi, made when it is first drawn with.
   HFONT Font = nullptr;
   UINT FontDpi = 0;
-  // A button's state: the left button held since a press on it, and drawn
-  // pushed while the pointer is over it as well.
-  bool Held = false;
-  bool Pushed = false;
-  // A form's: whether it has been shown before, for the Position rule.
-  bool ShownBefore = false;
 };
 
 struct TCanvas::TNative {

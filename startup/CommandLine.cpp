@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include "Report.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int RefusedArgument = 2;
+
+constexpr const char Usage[] =
+    "Usage: " TOUGHLUCK_PROGRAM_NAME " [-h | --help | --version]\n"
+    "A joke program: its window refuses every request to close it. The only way\n"
+    "out is a click on its Exit button, which keeps away from the pointer.\n"
+    "\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the version and exit\n";
+
+// The argument as typed, but with every byte that is not printable ASCII
+// written as \xNN, so that the refusal stays one line and sends no control
+// sequences to the terminal.
+std::string Printable(std::string_view Argument) {
+  std::string Text;
+  for (const unsigned char C : Argument) {
+    if (C >= 0x20 && C < 0x7F && C != '\\') {
+      Text += static_cast<char>(C);
+    } else {
+      char Escape[5];
+      std::snprintf(Escape, sizeof Escape, "\\x%02X", C);
+      Text += Escape;
+    }
+  }
+  return Text;
+}
+
+// A failed write (a full disk, a closed pipe) is not a success.
+int Print(const char* Text) {
+  std::fputs(Text, stdout);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+std::optional<int> ReadCommandLine(int Argc, const char* const* Argv) {
+  for (int Index = 1; Index < Argc; ++Index) {
+    const std::string_view Argument = Argv[Index];
+    if (Argument != "-h" && Argument != "--help" && Argument != "--version") {
+      ReportLine("unknown argument '%s'; see " TOUGHLUCK_PROGRAM_NAME " --help",
+                 Printable(Argument).c_str());
+      return RefusedArgument;
+    }
+  }
+  if (Argc < 2) return std::nullopt;
+  // Asked for both, the first one is answered.
+  const std::string_view First = Argv[1];
+  return First == "--version" ? Print(TOUGHLUCK_PROGRAM_NAME " " TOUGHLUCK_VERSION "\n")
+                              : Print(Usage);
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "Screen.h"
+
+#include "ScreenPort.h"
+
+TScreen* Screen = nullptr;
+TMouse* Mouse = nullptr;
+
+int TScreen::DesktopWidth() const { return NativeDesktopWidth(); }
+int TScreen::DesktopHeight() const { return NativeDesktopHeight(); }
+
+TMouse::TMouse() : NativeValue(NewMouseNative()) {}
+
+TMouse::~TMouse() = default;
+
+bool TMouse::SeesEveryMotion() const {
+  return PointerKnownOnlyFromWindows() || ReportsEveryMotion(*NativeValue);
+}
+
+// Where a program learns of the pointer only over its own windows, the last
+// place they saw it is the best answer there is.
+std::optional<TPoint> TMouse::CursorPos() const {
+  if (PointerKnownOnlyFromWindows() && LastSeen) return LastSeen;
+  return ReadCursorPos(*NativeValue);
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// What a port supplies for the controls inside a form: making each kind,
+// their bounds, and what the port has to do when the control's state
+// changes. The control tree, the mouse routing and a button's clicking are
+// the toolkit's own.
+#pragma once
+
+#include "Button.h"
+#include "PaintBox.h"
+#include "Panels.h"
+
+struct TBounds {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// Each kind's native part. Panels and buttons draw from the control's own
+// properties; a paint box calls TPaintBox::Paint whenever it is to be drawn.
+TNativePtr<TControl::TNative> NewPanelNative(TPanel& Panel);
+TNativePtr<TControl::TNative> NewPaintBoxNative(TPaintBox& Box);
+TNativePtr<TControl::TNative> NewButtonNative(TButton& Button);
+
+// In the parent's client area, in logical pixels.
+TBounds ControlBounds(const TControl& Control);
+void SetControlBounds(TControl& Control, const TBounds& Bounds);
+
+// A point on the screen in the control's client coordinates.
+TPoint ScreenToControl(const TControl& Control, TPoint Point);
+
+// Has the control drawn again, in full, at the platform's next chance.
+void InvalidateControl(TControl& Control);
+
+// The control has a new parent (it keeps its place and its visibility),
+// has been shown or hidden, or has a new font name or size.
+void ControlParentChanged(TControl& Control);
+void ControlVisibilityChanged(TControl& Control);
+void ControlFontChanged(TControl& Control);
+
+// The button's caption, or whether it is drawn pushed, has changed.
+void ButtonFaceChanged(TButton& Button);

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// What a port supplies for pictures and the canvas.
+#pragma once
+
+#include "Graphics.h"
+
+TNativePtr<TBitmap::TNative> NewBitmapNative();
+
+// Loads the picture of that name from the program's image resources; one
+// that is missing leaves the bitmap empty.
+void LoadBitmapResource(TBitmap::TNative& Bitmap, const char* ResourceName);
+bool BitmapEmpty(const TBitmap::TNative& Bitmap);
+
+// Draws a picture that is not empty at X, Y of the control being painted.
+void DrawBitmap(TCanvas::TNative& Surface, int X, int Y, const TBitmap::TNative& Bitmap);

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// What a port supplies for a timer: a tick on the GUI thread, in the main
+// loop and in a message box's loop alike, that raises the timer's OnTimer.
+#pragma once
+
+#include "Timer.h"
+
+TNativePtr<TTimer::TNative> NewTimerNative(TTimer& Owner);
+
+// Ticks every Interval milliseconds from now on, or from now on no more.
+void StartTimer(TTimer::TNative& Timer, int Interval);
+void StopTimer(TTimer::TNative& Timer);

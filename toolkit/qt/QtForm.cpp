@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+#include "FormPort.h"
+
+#include "Application.h"
+#include "FrameWatch.h"
+#include "QtKeys.h"
+#include "QtNative.h"
+#include "Screen.h"
+#include "XpmReader.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+
+namespace {
+
+// A hair below a whole pixel still counts as that pixel, so that a frame
+// which divides evenly by the scale never rounds the wrong way.
+constexpr qreal Slack = 1e-6;
+
+int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack)); }
+int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
+
+bool WithinOnePixel(int A, int B) { return std::abs(A - B) <= 1; }
+
+std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
+  switch (Event->button()) {
+  case Qt::LeftButton:
+    return mbLeft;
+  case Qt::RightButton:
+    return mbRight;
+  case Qt::MiddleButton:
+    return mbMiddle;
+  default:
+    return std::nullopt;
+  }
+}
+
+TShiftState ShiftOfMouse(const QMouseEvent* Event) {
+  TShiftState Shift = ShiftOfModifiers(Event->modifiers());
+  const Qt::MouseButtons Buttons = Event->buttons();
+  if (Buttons & Qt::LeftButton) Shift = Shift | ssLeft;
+  if (Buttons & Qt::RightButton) Shift = Shift | ssRight;
+  if (Buttons & Qt::MiddleButton) Shift = Shift | ssMiddle;
+  if (Event->type() == QEvent::MouseButtonDblClick) Shift = Shift | ssDouble;
+  return Shift;
+}
+
+TMouseInput InputOf(const QMouseEvent* Event) {
+  TMouseInput Input;
+  switch (Event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+    Input.Kind = TMouseInput::Press;
+    break;
+  case QEvent::MouseButtonRelease:
+    Input.Kind = TMouseInput::Release;
+    break;
+  default:
+    Input.Kind = TMouseInput::Move;
+    break;
+  }
+  if (Input.Kind != TMouseInput::Move) Input.Button = ButtonOf(Event);
+  Input.Shift = ShiftOfMouse(Event);
+  const QPoint Client = Event->position().toPoint();
+  const QPoint Global = Event->globalPosition().toPoint();
+  Input.Client = {Client.x(), Client.y()};
+  Input.OnScreen = {Global.x(), Global.y()};
+  return Input;
+}
+
+// The top-level widget of a form: it takes the window's input and close
+// requests for the form, and keeps its measures outer.
+class TFormWidget : public QWidget {
+public:
+  explicit TFormWidget(TForm& Form) : Form(Form) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+  // The frame the window manager draws, in logical pixels.
+  QMarginsF Frame;
+  // What the program last asked for, outer, and the client rectangle that
+  // fitted it, as long as the window manager has not overridden it.
+  std::optional<QRect> AskedOuter;
+  QRect AskedClient;
+  bool ShownBefore = false;
+  std::unique_ptr<TFrameWatch> FrameWatch;
+  // The resource of the window's icon. Decoding it and handing it to the
+  // window system waits until the window is on the screen, since nothing on
+  // the way there needs it.
+  const char* IconName = nullptr;
+  void ShowIcon();
+  // Whether the form is there to take the input and close requests.
+  bool Attached = false;
+
+  QRect OuterGeometry() const;
+  void SetOuterGeometry(const QRect& Outer);
+  QRect ClientFor(const QRect& Outer) const;
+  QMarginsF CurrentFrame() const;
+  void FollowFrame();
+  void WaitUntilExposed();
+  // Lets the window manager's close requests reach OnCloseQuery and nothing
+  // else; called once the native window exists.
+  void GuardCloseRequests() { windowHandle()->installEventFilter(this); }
+
+protected:
+  bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent* Event) override;
+
+private:
+  TForm& Form;
+};
+
+TFormWidget& WidgetOf(const TForm* Form) { return *static_cast<TFormWidget*>(::WidgetOf(Form)); }
+
+} // namespace
+
+TNativePtr<TControl::TNative> NewFormNative(TForm& Form) {
+  return NativeFor(new TFormWidget(Form));
+}
+
+void AttachFormWindow(TForm& Form) { WidgetOf(&Form).Attached = true; }
+
+void DetachFormWindow(TForm& Form) { WidgetOf(&Form).Attached = false; }
+
+QRect TFormWidget::OuterGeometry() const {
+  const QRect Client = geometry();
+  return QRect(RoundDown(Client.x() - Frame.left()), RoundDown(Client.y() - Frame.top()),
+               RoundDown(Client.width() + Frame.left() + Frame.right()),
+               RoundDown(Client.height() + Frame.top() + Frame.bottom()));
+}
+
+void TFormWidget::SetOuterGeometry(const QRect& Outer) {
+  AskedOuter = Outer;
+  setGeometry(ClientFor(Outer));
+  AskedClient = geometry();
+}
+
+QRect TFormWidget::ClientFor(const QRect& Outer) const {
+  return QRect(RoundUp(Outer.x() + Frame.left()), RoundUp(Outer.y() + Frame.top()),
+               RoundUp(Outer.width() - Frame.left() - Frame.right()),
+               RoundUp(Outer.height() - Frame.top() - Frame.bottom()));
+}
+
+TBounds FormOuterBounds(const TForm& Form) {
+  const QRect Outer = WidgetOf(&Form).OuterGeometry();
+  return {Outer.x(), Outer.y(), Outer.width(), Outer.height()};
+}
+
+void MoveForm(TForm& Form, std::optional<int> Left, std::optional<int> Top) {
+  TFormWidget& Widget = WidgetOf(&Form);
+  QRect Outer = Widget.OuterGeometry();
+  Outer.moveTo(Left.value_or(Outer.x()), Top.value_or(Outer.y()));
+  Widget.SetOuterGeometry(Outer);
+}
+
+void ResizeForm(TForm& Form, std::optional<int> Width, std::optional<int> Height) {
+  TFormWidget& Widget = WidgetOf(&Form);
+  QRect Outer = Widget.OuterGeometry();
+  Outer.setSize(QSize(Width.value_or(Outer.width()), Height.value_or(Outer.height())));
+  Widget.SetOuterGeometry(Outer);
+}
+
+TSize FormClientSize(const TForm& Form) {
+  const TFormWidget& Widget = WidgetOf(&Form);
+  return {Widget.width(), Widget.height()};
+}
+
+void ResizeFormClient(TForm& Form, std::optional<int> Width, std::optional<int> Height) {
+  const QMarginsF& Frame = WidgetOf(&Form).Frame;
+  const auto Outer = [](std::optional<int> Client, qreal Frame) -> std::optional<int> {
+    if (!Client) return std::nullopt;
+    return RoundDown(*Client + Frame);
+  };
+  ResizeForm(Form, Outer(Width, Frame.left() + Frame.right()),
+             Outer(Height, Frame.top() + Frame.bottom()));
+}
+
+void SetFormTitle(TForm& Form, const AnsiString& Title) {
+  WidgetOf(&Form).setWindowTitle(ToQString(Title));
+}
+
+void SetFormIcon(TForm& Form, const char* ResourceName) {
+  TFormWidget& Widget = WidgetOf(&Form);
+  Widget.IconName = ResourceName;
+  if (Widget.ShownBefore) Widget.ShowIcon();
+}
+
+void TFormWidget::ShowIcon() {
+  if (!IconName) return;
+  setWindowIcon(ReadXpm(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(IconName))));
+}
+
+void SetFormBorderIcons(TForm& Form, TBorderIcons Icons) {
+  // The window manager keeps its close action (a key, a taskbar, the window
+  // menu): the request has to reach the program so it can be refused.
+  if (Icons == 0)
+    WidgetOf(&Form).setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint);
+}
+
+// The window is never larger than the whole desktop inside its frame: a
+// bigger one would only cost memory and time to paint, and the program's
+// own platform never let a window grow past that either.
+void ApplyFormSizeLimits(TForm& Form) {
+  TFormWidget& Widget = WidgetOf(&Form);
+  const QMarginsF& Frame = Widget.Frame;
+  const TSizeConstraints& Constraints = *Form.Constraints();
+  Widget.setMinimumSize(
+      std::max(0, RoundUp(Constraints.MinWidth() - Frame.left() - Frame.right())),
+      std::max(0, RoundUp(Constraints.MinHeight() - Frame.top() - Frame.bottom())));
+  Widget.setMaximumSize(std::max(Widget.minimumWidth(), Screen->DesktopWidth()),
+                        std::max(Widget.minimumHeight(), Screen->DesktopHeight()));
+}
+
+// The window manager announces its frame in device pixels where it can; Qt's
+// own reading is in whole logical pixels, which is all some managers give.
+QMarginsF TFormWidget::CurrentFrame() const {
+  if (FrameWatch) {
+    if (const std::optional<QMargins> Extents = FrameWatch->Extents())
+      return QMarginsF(*Extents) / devicePixelRatioF();
+  }
+  return QMarginsF(windowHandle()->frameMargins());
+}
+
+// Follows the frame the window manager has put around the window: the outer
+// geometry the program asked for is fitted to the new frame, unless the
+// window manager has since given the window a geometry of its own.
+void TFormWidget::FollowFrame() {
+  if (!windowHandle()) return;
+  const QMarginsF Now = CurrentFrame();
+  if (Now == Frame) return;
+  Frame = Now;
+  Form.ApplySizeLimits();
+  if (!AskedOuter) return;
+  // A size or place that differs from the one asked for is the window
+  // manager's choice (a tile, its own placement, or the asked place already
+  // corrected for the frame), and stays.
+  const QRect Current = geometry();
+  const bool SizeAsAsked = WithinOnePixel(Current.width(), AskedClient.width()) &&
+                           WithinOnePixel(Current.height(), AskedClient.height());
+  const bool PlaceAsAsked =
+      WithinOnePixel(Current.x(), AskedClient.x()) && WithinOnePixel(Current.y(), AskedClient.y());
+  if (!SizeAsAsked && !PlaceAsAsked) {
+    AskedOuter.reset();
+    return;
+  }
+  const QRect Fitted = ClientFor(*AskedOuter);
+  setGeometry(QRect(PlaceAsAsked ? Fitted.topLeft() : Current.topLeft(),
+                    SizeAsAsked ? Fitted.size() : Current.size()));
+  AskedClient = geometry();
+}
+
+void ShowForm(TForm& Form, bool First) {
+  TFormWidget& Widget = WidgetOf(&Form);
+  Widget.show();
+  if (First) {
+    Widget.GuardCloseRequests();
+    Widget.FrameWatch = std::make_unique<TFrameWatch>(Widget, [&Widget] { Widget.FollowFrame(); });
+  }
+  Widget.ShownBefore = true;
+  Widget.activateWindow();
+  Widget.WaitUntilExposed();
+  if (First) Widget.ShowIcon();
+}
+
+bool FormOnScreen(const TForm& Form) {
+  const TFormWidget& Widget = WidgetOf(&Form);
+  return Widget.isVisible() && !Widget.isMinimized();
+}
+
+namespace {
+
+// Ends a loop at the expose event that puts a window on the screen. Qt marks
+// the window exposed before the event reaches it, and paints it right after.
+class TExposureWatch : public QObject {
+public:
+  TExposureWatch(QWindow& Window, QEventLoop& Loop) : Window(Window), Loop(Loop) {
+    Window.installEventFilter(this);
+  }
+  ~TExposureWatch() override { Window.removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Expose && Window.isExposed()) Loop.quit();
+    return false;
+  }
+
+private:
+  QWindow& Window;
+  QEventLoop& Loop;
+};
+
+} // namespace
+
+// The window manager maps the window in its own time; a run that ends after
+// one pass of the loop must still have shown its window for a moment.
+void TFormWidget::WaitUntilExposed() {
+  constexpr int Patience = 1000;
+  QWindow& Window = *windowHandle();
+  if (Window.isExposed()) return;
+  QEventLoop Loop;
+  TExposureWatch Watch(Window, Loop);
+  QTimer GiveUp;
+  GiveUp.setSingleShot(true);
+  connect(&GiveUp, &QTimer::timeout, &Loop, &QEventLoop::quit);
+  GiveUp.start(Patience);
+  Loop.exec();
+}
+
+// Close requests are taken at the native window, before Qt's own handling,
+// which would treat a request arriving during another one as granted.
+bool TFormWidget::eventFilter(QObject* Watched, QEvent* Event) {
+  if (!Attached || Watched != windowHandle() || Event->type() != QEvent::Close)
+    return QWidget::eventFilter(Watched, Event);
+  if (Form.QueryClose()) {
+    Event->accept();
+    Form.Hide();
+    if (Application->MainForm() == &Form) Application->Terminate();
+  } else {
+    Event->ignore();
+  }
+  return true;
+}
+
+void TFormWidget::closeEvent(QCloseEvent* Event) {
+  Event->setAccepted(Form.QueryClose());
+  if (Event->isAccepted() && Application->MainForm() == &Form) Application->Terminate();
+}
+
+void TFormWidget::paintEvent(QPaintEvent*) {
+  QPainter Painter(this);
+  FillBackground(Form, Painter);
+}
+
+// Some window managers, and the X server without one, apply a resize that
+// another program asks for without looking at the size limits; the window
+// takes its limits back at once, and the handlers never see it outside them.
+void TFormWidget::resizeEvent(QResizeEvent*) {
+  const QSize Allowed = size().expandedTo(minimumSize()).boundedTo(maximumSize());
+  if (Allowed != size()) {
+    resize(Allowed);
+    return;
+  }
+  Form.OnResize(&Form);
+}
+
+bool TFormWidget::event(QEvent* Event) {
+  if (!Attached) return QWidget::event(Event);
+  switch (Event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseMove:
+    Form.RouteMouse(InputOf(static_cast<QMouseEvent*>(Event)));
+    return true;
+  case QEvent::KeyPress: {
+    auto* KeyEvent = static_cast<QKeyEvent*>(Event);
+    Word Key = VirtualKeyOf(KeyEvent);
+    Form.OnKeyDown(&Form, Key, ShiftOfKey(KeyEvent));
+    return true;
+  }
+  case QEvent::Move:
+  case QEvent::Show:
+  case QEvent::WindowStateChange:
+  case QEvent::Resize:
+    FollowFrame();
+    break;
+  default:
+    break;
+  }
+  return QWidget::event(Event);
+}

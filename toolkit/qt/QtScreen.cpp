@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "ScreenPort.h"
+
+#include "RawMotion.h"
+#include "X11Connection.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <xcb/xcb.h>
+
+int NativeDesktopWidth() { return QGuiApplication::primaryScreen()->virtualSize().width(); }
+
+int NativeDesktopHeight() { return QGuiApplication::primaryScreen()->virtualSize().height(); }
+
+namespace {
+
+// The X server counts device pixels, the program logical ones. Qt keeps each
+// screen's top-left corner the same in both and scales what lies beyond it.
+TPoint LogicalFromDevice(QPoint Device) {
+  QScreen* Under = QGuiApplication::primaryScreen();
+  for (QScreen* Candidate : QGuiApplication::screens()) {
+    const QRect Logical = Candidate->geometry();
+    if (QRect(Logical.topLeft(), Logical.size() * Candidate->devicePixelRatio()).contains(Device))
+      Under = Candidate;
+  }
+  const QPoint Origin = Under->geometry().topLeft();
+  const QPoint Logical = (Device - Origin) / Under->devicePixelRatio() + Origin;
+  return {Logical.x(), Logical.y()};
+}
+
+std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
+  const xcb_setup_t* Setup = xcb_get_setup(Connection);
+  const xcb_window_t Root = xcb_setup_roots_iterator(Setup).data->root;
+  xcb_query_pointer_reply_t* Reply =
+      xcb_query_pointer_reply(Connection, xcb_query_pointer(Connection, Root), nullptr);
+  if (!Reply) return std::nullopt;
+  std::optional<TPoint> Where;
+  if (Reply->same_screen) Where = LogicalFromDevice(QPoint(Reply->root_x, Reply->root_y));
+  free(Reply);
+  return Where;
+}
+
+} // namespace
+
+struct TMouse::TNative {
+  std::unique_ptr<TRawMotionWatch> RawMotion = TRawMotionWatch::Start();
+};
+
+void DestroyNative(TMouse::TNative* Native) { delete Native; }
+
+TNativePtr<TMouse::TNative> NewMouseNative() {
+  return TNativePtr<TMouse::TNative>(new TMouse::TNative);
+}
+
+bool PointerKnownOnlyFromWindows() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool ReportsEveryMotion(TMouse::TNative& Mouse) {
+  return Mouse.RawMotion && Mouse.RawMotion->Selected();
+}
+
+// Qt's own answer on Wayland is where the pointer last entered a window.
+std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {
+  if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);
+  const QPoint Where = QCursor::pos();
+  return TPoint{Where.x(), Where.y()};
+}

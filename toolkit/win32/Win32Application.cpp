@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "ApplicationPort.h"
+
+#include "Forms.h"
+
+#include "NativeControl.h"
+
+// A message-only window takes the quit request: a message posted to a window
+// arrives also while a message box runs its own loop, where a thread message
+// would be lost.
+struct TApplication::TNative {
+  HWND Messenger = nullptr;
+
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+    if (Message == QuitRequest && Application) {
+      Application->TerminatedMark = true;
+      return 0;
+    }
+    return DefWindowProcW(Window, Message, WParam, LParam);
+  }
+
+  static constexpr UINT QuitRequest = WM_APP;
+};
+
+void DestroyNative(TApplication::TNative* Native) {
+  if (Native->Messenger) DestroyWindow(Native->Messenger);
+  delete Native;
+}
+
+namespace {
+
+constexpr wchar_t MessengerClassName[] = L"ToughluckMessenger";
+
+} // namespace
+
+TNativePtr<TApplication::TNative> NewApplicationNative(TApplication&) {
+  TNativePtr<TApplication::TNative> Native(new TApplication::TNative);
+  WNDCLASSEXW Class{};
+  Class.cbSize = sizeof Class;
+  Class.lpfnWndProc = TApplication::TNative::WindowProc;
+  Class.hInstance = GetModuleHandleW(nullptr);
+  Class.lpszClassName = MessengerClassName;
+  RegisterClassExW(&Class);
+  Native->Messenger = CreateWindowExW(0, MessengerClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                      nullptr, Class.hInstance, nullptr);
+  if (!Native->Messenger) throw Exception("the application's window cannot be created");
+  return Native;
+}
+
+void PostQuitRequest(TApplication::TNative& Native) {
+  PostMessageW(Native.Messenger, TApplication::TNative::QuitRequest, 0, 0);
+}
+
+void HandlePendingMessages(TApplication::TNative&) {
+  MSG Message;
+  while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&Message);
+    DispatchMessageW(&Message);
+  }
+}
+
+// One message at a time, so that the loop sees the terminated mark as soon
+// as the quit request has set it.
+bool HandleMessagesOrWait(TApplication::TNative&) {
+  MSG Message;
+  if (GetMessageW(&Message, nullptr, 0, 0) <= 0) return false;
+  TranslateMessage(&Message);
+  DispatchMessageW(&Message);
+  return true;
+}
+
+int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner) {
+  return MessageBoxW(Owner ? Owner->Native().Window : nullptr, WideOf(Text.ToStringView()).c_str(),
+                     WideOf(Caption.ToStringView()).c_str(), static_cast<UINT>(Flags));
+}
+
+AnsiString ExecutablePath() {
+  std::wstring Path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD Length = GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+    if (Length < Path.size()) {
+      Path.resize(Length);
+      return AnsiString(Utf8Of(Path));
+    }
+    Path.resize(Path.size() * 2);
+  }
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "NativeControl.h"
+
+void DestroyNative(TControl::TNative* Native) {
+  if (Native->Font) DeleteObject(Native->Font);
+  if (Native->Window) DestroyWindow(Native->Window);
+  delete Native;
+}
+
+TNativePtr<TControl::TNative> NewControlNative(TControl::TNative::TPainter Painter) {
+  return TNativePtr<TControl::TNative>(new TControl::TNative(Painter));
+}
+
+HWND HostWindow(const TControl& Control, POINT& Origin) {
+  Origin = {0, 0};
+  const TControl* Current = &Control;
+  for (; !Current->Native().Window; Current = Current->Parent()) {
+    if (!Current->Parent()) return nullptr;
+    Origin.x += Current->Left();
+    Origin.y += Current->Top();
+  }
+  return Current->Native().Window;
+}
+
+HFONT FontOf(const TControl& Control, UINT Dpi) {
+  const TControl* Owner = &Control;
+  while (Owner && !Owner->Native().OwnFont)
+    Owner = Owner->Parent();
+  if (!Owner) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  TControl::TNative& Native = Owner->Native();
+  if (Native.Font && Native.FontDpi == Dpi) return Native.Font;
+  if (Native.Font) DeleteObject(Native.Font);
+  const TFont& Font = *Owner->Font();
+  const int Points = Font.Size() > 0 ? Font.Size() : 8;
+  Native.Font =
+      CreateFontW(-MulDiv(Points, static_cast<int>(Dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, WideOf(Font.Name().ToStringView()).c_str());
+  Native.FontDpi = Dpi;
+  return Native.Font;
+}
+
+TBounds ControlBounds(const TControl& Control) {
+  const RECT& Bounds = Control.Native().Bounds;
+  return {Bounds.left, Bounds.top, Bounds.right - Bounds.left, Bounds.bottom - Bounds.top};
+}
+
+void SetControlBounds(TControl& Control, const TBounds& Bounds) {
+  const RECT New{Bounds.Left, Bounds.Top, Bounds.Left + Bounds.Width, Bounds.Top + Bounds.Height};
+  if (EqualRect(&New, &Control.Native().Bounds)) return;
+  InvalidateControl(Control);
+  Control.Native().Bounds = New;
+  InvalidateControl(Control);
+}
+
+// The screen is measured at the system's scale, the window at its own.
+TPoint ScreenToControl(const TControl& Control, TPoint Point) {
+  POINT Origin;
+  const HWND Window = HostWindow(Control, Origin);
+  if (!Window) return {Point.X - Origin.x, Point.Y - Origin.y};
+  const UINT ScreenDpi = GetDpiForSystem();
+  POINT Where{ToDevice(Point.X, ScreenDpi), ToDevice(Point.Y, ScreenDpi)};
+  ::ScreenToClient(Window, &Where);
+  const UINT Dpi = GetDpiForWindow(Window);
+  return {ToLogical(Where.x, Dpi) - Origin.x, ToLogical(Where.y, Dpi) - Origin.y};
+}
+
+void InvalidateControl(TControl& Control) {
+  POINT Origin;
+  const HWND Window = HostWindow(Control, Origin);
+  if (!Window) return;
+  if (Window == Control.Native().Window) {
+    InvalidateRect(Window, nullptr, FALSE);
+    return;
+  }
+  const UINT Dpi = GetDpiForWindow(Window);
+  const RECT Area{ToDevice(Origin.x, Dpi), ToDevice(Origin.y, Dpi),
+                  ToDevice(Origin.x + Control.Width(), Dpi),
+                  ToDevice(Origin.y + Control.Height(), Dpi)};
+  InvalidateRect(Window, &Area, FALSE);
+}
+
+// Where the control stood in its old parent is no longer known, so the whole
+// window is drawn again; controls change parents only when the menu opens or
+// its highlight moves.
+void ControlParentChanged(TControl& Control) {
+  POINT Origin;
+  if (const HWND Window = HostWindow(Control, Origin)) InvalidateRect(Window, nullptr, FALSE);
+}
+
+void ControlVisibilityChanged(TControl& Control) {
+  if (const HWND Window = Control.Native().Window)
+    ShowWindow(Window, Control.Visible() ? SW_SHOW : SW_HIDE);
+  else
+    InvalidateControl(Control);
+}
+
+// The font is made anew, at the scale it is drawn at, when it is next used.
+void ControlFontChanged(TControl& Control) {
+  TControl::TNative& Native = Control.Native();
+  if (Native.Font) DeleteObject(Native.Font);
+  Native.Font = nullptr;
+  Native.OwnFont = true;
+  InvalidateControl(Control);
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "NativeControl.h"
+
+namespace {
+
+void FillColor(HDC Dc, const RECT& Area, TColor Color) {
+  SetDCBrushColor(Dc, ColorRefOf(Color));
+  FillRect(Dc, &Area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+// One of the program's pixels wide: light along the top and left, dark
+// along the bottom and right for a raised one, the other way round for a
+// lowered one.
+void PaintBevel(HDC Dc, const RECT& Area, TBevelCut Bevel, int Width) {
+  if (Bevel != bvRaised && Bevel != bvLowered) return;
+  const TColor TopLeft = Bevel == bvRaised ? clBtnHighlight : clBtnShadow;
+  const TColor BottomRight = Bevel == bvRaised ? clBtnShadow : clBtnHighlight;
+  FillColor(Dc, {Area.left, Area.top, Area.right, Area.top + Width}, TopLeft);
+  FillColor(Dc, {Area.left, Area.top, Area.left + Width, Area.bottom}, TopLeft);
+  FillColor(Dc, {Area.left, Area.bottom - Width, Area.right, Area.bottom}, BottomRight);
+  FillColor(Dc, {Area.right - Width, Area.top, Area.right, Area.bottom}, BottomRight);
+}
+
+UINT AlignmentFormat(TAlignment Alignment) {
+  switch (Alignment) {
+  case taLeftJustify:
+    return DT_LEFT;
+  case taRightJustify:
+    return DT_RIGHT;
+  case taCenter:
+    break;
+  }
+  return DT_CENTER;
+}
+
+void PaintPanel(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi) {
+  auto& Panel = static_cast<TPanel&>(Control);
+  const int Pixel = ToDevice(1, Dpi);
+  FillColor(Dc, Area, Panel.Color());
+  RECT Inner = Area;
+  InflateRect(&Inner, -Pixel, -Pixel);
+  const std::wstring Caption = WideOf(Panel.Caption().ToStringView());
+  SetBkMode(Dc, TRANSPARENT);
+  SetTextColor(Dc, ColorRefOf(Panel.Font()->Color()));
+  DrawTextW(Dc, Caption.c_str(), static_cast<int>(Caption.size()), &Inner,
+            AlignmentFormat(Panel.Alignment()) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  PaintBevel(Dc, Area, Panel.BevelOuter(), Pixel);
+}
+
+} // namespace
+
+TNativePtr<TControl::TNative> NewPanelNative(TPanel&) { return NewControlNative(PaintPanel); }
