@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Which mouse buttons click the Exit button: the left one alone. The others
 // reach the button as well, and their presses, moves and releases must end
-// there.
+// there. A left press is a click only where it is released over the button:
+// a person takes it back by leaving first, and the button shows pushed
+// only while the pointer is over it.
 
 #include "FormFixture.h"
 
@@ -33,6 +35,38 @@ private slots:
     SendMouse(QEvent::MouseButtonRelease, OnExit, button, Qt::NoButton);
     QCOMPARE(int(Clicks.Calls.size()), clicks);
     QCOMPARE(AllowClose, clicks > 0);
+  }
+
+  void AClickIsTakenBackByLeavingBeforeTheRelease_data() {
+    QTest::addColumn<QList<bool>>("over"); // where each move after the press ends
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("released over it") << QList<bool>{} << 1;
+    QTest::newRow("left before the release") << QList<bool>{false} << 0;
+    QTest::newRow("left and came back") << QList<bool>{false, true} << 1;
+  }
+
+  void AClickIsTakenBackByLeavingBeforeTheRelease() {
+    QFETCH(QList<bool>, over);
+    QFETCH(int, clicks);
+    FreshApplication Fresh;
+    CreateQuietForm();
+    TButton* Exit = FormMain->ButtonQuit;
+    EventSpy Clicks(Exit->OnClick);
+    const QPoint OnExit = CentreOf(Exit);
+    const QPoint BesideExit = OnExit + QPoint(Exit->Width(), 0);
+
+    SendMouse(QEvent::MouseButtonPress, OnExit, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(Exit->Pushed());
+    QPoint At = OnExit;
+    for (const bool Over : over) {
+      At = Over ? OnExit : BesideExit;
+      SendMouse(QEvent::MouseMove, At, Qt::NoButton, Qt::LeftButton);
+      QCOMPARE(Exit->Pushed(), Over);
+    }
+    SendMouse(QEvent::MouseButtonRelease, At, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!Exit->Pushed());
+    QCOMPARE(int(Clicks.Calls.size()), clicks);
   }
 };
 
