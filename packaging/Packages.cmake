@@ -3,7 +3,7 @@
 # (scripts/package configures and runs it).
 
 set(CPACK_PACKAGE_NAME toughluck)
-set(CPACK_PACKAGE_VENDOR "The toughluck developers")
+set(CPACK_PACKAGE_VENDOR ${TOUGHLUCK_PUBLISHER})
 set(CPACK_PACKAGE_CONTACT ${TOUGHLUCK_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 # Lines of at most 80 characters, as Debian wants them.

@@ -13,12 +13,17 @@ namespace {
 constexpr int RefusedArgument = 2;
 
 constexpr const char Usage[] =
-    "Usage: " TOUGHLUCK_PROGRAM_NAME " [-h | --help | --version]\n"
-    "A joke program: its window refuses every request to close it. The only way\n"
-    "out is a click on its Exit button, which keeps away from the pointer.\n"
+    "Usage: " TOUGHLUCK_PROGRAM_NAME " [-h | --help | /? | --version]\n"
+    "A joke program: its window refuses every request to close it.\n"
+    "The only way out is its Exit button, which keeps away from the pointer.\n"
     "\n"
-    "  -h, --help   print this help and exit\n"
-    "  --version    print the version and exit\n";
+    "  -h, --help, /?   print this help and exit\n"
+    "  --version        print the version and exit\n";
+
+// /? is how Windows programs are asked for their help.
+bool AsksForHelp(std::string_view Argument) {
+  return Argument == "-h" || Argument == "--help" || Argument == "/?";
+}
 
 // The argument as typed, but with every byte that is not printable ASCII
 // written as \xNN, so that the refusal stays one line and sends no control
@@ -37,18 +42,14 @@ std::string Printable(std::string_view Argument) {
   return Text;
 }
 
-// A failed write (a full disk, a closed pipe) is not a success.
-int Print(const char* Text) {
-  std::fputs(Text, stdout);
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
-}
+int Print(std::string_view Text) { return Answer(Text) ? EXIT_SUCCESS : EXIT_FAILURE; }
 
 } // namespace
 
 std::optional<int> ReadCommandLine(int Argc, const char* const* Argv) {
   for (int Index = 1; Index < Argc; ++Index) {
     const std::string_view Argument = Argv[Index];
-    if (Argument != "-h" && Argument != "--help" && Argument != "--version") {
+    if (!AsksForHelp(Argument) && Argument != "--version") {
       ReportLine("unknown argument '%s'; see " TOUGHLUCK_PROGRAM_NAME " --help",
                  Printable(Argument).c_str());
       return RefusedArgument;

@@ -7,9 +7,9 @@
 
 #include <optional>
 
-// --help or -h prints the usage on stdout, --version prints
-// "toughluck VERSION"; both give exit code 0 without touching the display.
-// Any other argument is refused with one line on stderr and exit code 2.
+// --help, -h or /? gives the usage, --version "toughluck VERSION" (see
+// Report.h for where they go); both give exit code 0 without touching the
+// display. Any other argument is refused with one line and exit code 2.
 // Gives the exit code when the program is to end now, nothing when it is to
 // run.
 std::optional<int> ReadCommandLine(int Argc, const char* const* Argv);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Report.h"
 
+#include "ReportPort.h"
+
 #include <cstdarg>
 #include <cstdio>
-#include <string>
 
 void ReportLine(const char* Format, ...) {
   std::va_list Arguments;
@@ -11,6 +12,7 @@ void ReportLine(const char* Format, ...) {
   char Message[1024];
   std::vsnprintf(Message, sizeof Message, Format, Arguments);
   va_end(Arguments);
-  const std::string Line = std::string(TOUGHLUCK_PROGRAM_NAME ": ") + Message + "\n";
-  std::fputs(Line.c_str(), stderr);
+  WriteReport(Message);
 }
+
+bool Answer(std::string_view Text) { return WriteAnswer(Text); }

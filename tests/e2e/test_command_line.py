@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 """What the program answers on its command line, seen from outside: help and
 version without a display, every other argument refused before it can reach
-Qt, and a missing display named in one line."""
+Qt, and a missing display named in one line. On Windows each answer comes in
+a box as well, since a program started from the desktop has no console."""
 
 import os
+import re
 import unittest
 
-from desktop import WINE, Program, differs_under_wine
+from desktop import BOX, WINE, Desktop, Program, differs_under_wine
 
 NO_DISPLAY = {"DISPLAY": None, "WAYLAND_DISPLAY": None}
 ON_DISPLAY = {}
@@ -18,6 +20,7 @@ CASES = [
     # names (None: stderr stays empty)
     (["--help"], NO_DISPLAY, 0, USAGE, None),
     (["-h"], NO_DISPLAY, 0, USAGE, None),
+    (["/?"], NO_DISPLAY, 0, USAGE, None),
     (["--version"], NO_DISPLAY, 0, VERSION, None),
     (["--version", "--help"], NO_DISPLAY, 0, VERSION, None),
     # Refused even where the display is there: given to Qt, these would run
@@ -40,6 +43,9 @@ CASES = [
 # A missing display, named in one line.
 NO_DISPLAY_CASE = ([], NO_DISPLAY, 1, "", "display")
 
+# Wine's trace of the text of each message box it opens.
+BOX_TRACE = re.compile(r'[0-9a-f]+:trace:msgbox:MSGBOX_OnInit L"(.*)"')
+
 
 class CommandLineTest(unittest.TestCase):
     def test_each_command_line_gets_its_answer(self):
@@ -53,13 +59,25 @@ class CommandLineTest(unittest.TestCase):
 
     def assert_answer(self, args, env, code, out, err):
         with self.subTest(args=args, display=env is ON_DISPLAY):
+            if WINE:
+                # Windows always has a display.
+                env = {"WINEDEBUG": "-all,+msgbox"}
             program = Program(env, args=args)
             self.addCleanup(program.stop)
+            if WINE:
+                self.answer_box(program)
             self.assertEqual(program.wait(timeout=30), code)
             stdout, stderr = program.stop()
             if WINE:
+                lines = stderr.splitlines(keepends=True)
+                boxes = [bytes(traced.group(1), "ascii").decode("unicode_escape")
+                         for traced in map(BOX_TRACE.match, lines) if traced]
+                stderr = "".join(line for line in lines if not BOX_TRACE.match(line))
                 # A Windows program ends the lines of its text output in CR LF.
                 stdout, stderr = stdout.replace("\r\n", "\n"), stderr.replace("\r\n", "\n")
+                self.assertEqual(len(boxes), 1, boxes)
+                self.assertEqual(boxes[0], stdout if err is None
+                                 else stderr.removeprefix("toughluck: ").rstrip("\n"))
             if err is None:
                 self.assertEqual(stderr, "")
             else:
@@ -69,6 +87,13 @@ class CommandLineTest(unittest.TestCase):
                 self.assert_usage(stdout)
             else:
                 self.assertEqual(stdout, out)
+
+    def answer_box(self, program):
+        """Waits for the program's box, titled as its other boxes are, and
+        closes it as its OK button would."""
+        desktop = Desktop()
+        self.addCleanup(desktop.close)
+        desktop.taskbar_close(desktop.wait_window(BOX, pid=program.process.pid))
 
     def assert_usage(self, text):
         self.assertTrue(text.startswith("Usage: toughluck"), text)

@@ -2,6 +2,7 @@
 // The form paints itself and every control inside it on one surface, off the
 // screen, and puts the result on the screen at once, so that a control that
 // moves every few milliseconds never shows half drawn.
+#include "Dpi.h"
 #include "NativeControl.h"
 
 namespace {
@@ -45,7 +46,7 @@ void PaintWindow(TControl& Form, HWND Window) {
     SetViewportOrgEx(Buffer, -Dirty.left, -Dirty.top, nullptr);
     RECT Client;
     GetClientRect(Window, &Client);
-    PaintTree(Form, Buffer, Client, {0, 0}, Dirty, GetDpiForWindow(Window));
+    PaintTree(Form, Buffer, Client, {0, 0}, Dirty, WindowDpi(Window));
     BitBlt(Dc, Dirty.left, Dirty.top, Width, Height, Buffer, Dirty.left, Dirty.top, SRCCOPY);
     SelectObject(Buffer, Previous);
     DeleteObject(Pixels);

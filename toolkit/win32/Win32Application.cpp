@@ -4,6 +4,7 @@
 #include "Forms.h"
 
 #include "NativeControl.h"
+#include "SessionEnd.h"
 
 // A message-only window takes the quit request: a message posted to a window
 // arrives also while a message box runs its own loop, where a thread message
@@ -70,6 +71,7 @@ bool HandleMessagesOrWait(TApplication::TNative&) {
 }
 
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner) {
+  GiveSessionEndReason(Text.ToStringView());
   return MessageBoxW(Owner ? Owner->Native().Window : nullptr, WideOf(Text.ToStringView()).c_str(),
                      WideOf(Caption.ToStringView()).c_str(), static_cast<UINT>(Flags));
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Dpi.h"
 #include "NativeControl.h"
 
 void DestroyNative(TControl::TNative* Native) {
@@ -58,10 +59,10 @@ TPoint ScreenToControl(const TControl& Control, TPoint Point) {
   POINT Origin;
   const HWND Window = HostWindow(Control, Origin);
   if (!Window) return {Point.X - Origin.x, Point.Y - Origin.y};
-  const UINT ScreenDpi = GetDpiForSystem();
+  const UINT ScreenDpi = SystemDpi();
   POINT Where{ToDevice(Point.X, ScreenDpi), ToDevice(Point.Y, ScreenDpi)};
   ::ScreenToClient(Window, &Where);
-  const UINT Dpi = GetDpiForWindow(Window);
+  const UINT Dpi = WindowDpi(Window);
   return {ToLogical(Where.x, Dpi) - Origin.x, ToLogical(Where.y, Dpi) - Origin.y};
 }
 
@@ -73,7 +74,7 @@ void InvalidateControl(TControl& Control) {
     InvalidateRect(Window, nullptr, FALSE);
     return;
   }
-  const UINT Dpi = GetDpiForWindow(Window);
+  const UINT Dpi = WindowDpi(Window);
   const RECT Area{ToDevice(Origin.x, Dpi), ToDevice(Origin.y, Dpi),
                   ToDevice(Origin.x + Control.Width(), Dpi),
                   ToDevice(Origin.y + Control.Height(), Dpi)};

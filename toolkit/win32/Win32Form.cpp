@@ -3,7 +3,9 @@
 
 #include "Application.h"
 
+#include "Dpi.h"
 #include "NativeControl.h"
+#include "SessionEnd.h"
 
 #include <windowsx.h>
 
@@ -88,10 +90,10 @@ void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LP
   // In the program's pixels: the window's at its scale, the screen's at the
   // system's.
   POINT Where{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-  const UINT Dpi = GetDpiForWindow(Window);
+  const UINT Dpi = WindowDpi(Window);
   Input.Client = {ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)};
   ClientToScreen(Window, &Where);
-  const UINT ScreenDpi = GetDpiForSystem();
+  const UINT ScreenDpi = SystemDpi();
   Input.OnScreen = {ToLogical(Where.x, ScreenDpi), ToLogical(Where.y, ScreenDpi)};
   Form.RouteMouse(Input);
 }
@@ -111,11 +113,16 @@ LRESULT CALLBACK FormWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM
       if (Form == Application->MainForm()) Application->Terminate();
     }
     return 0;
-  case WM_QUERYENDSESSION:
+  case WM_QUERYENDSESSION: {
+    const TSessionEndQuery Query(Window);
     return Application->SessionMayEnd(true) ? TRUE : FALSE;
+  }
+  case WM_ENDSESSION:
+    DropSessionEndReason(Window);
+    return 0;
   case WM_GETMINMAXINFO: {
     auto* Limits = reinterpret_cast<MINMAXINFO*>(LParam);
-    const UINT Dpi = GetDpiForWindow(Window);
+    const UINT Dpi = WindowDpi(Window);
     Limits->ptMinTrackSize = {ToDevice(Form->Constraints()->MinWidth(), Dpi),
                               ToDevice(Form->Constraints()->MinHeight(), Dpi)};
     Limits->ptMaxTrackSize = {GetSystemMetrics(SM_CXVIRTUALSCREEN),
@@ -209,9 +216,8 @@ RECT ClientRect(HWND Window) {
 // Width x Height device pixels.
 SIZE OuterSizeFor(HWND Window, int Width, int Height) {
   RECT Rect{0, 0, Width, Height};
-  AdjustWindowRectExForDpi(&Rect, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)),
-                           GetDpiForWindow(Window));
+  AdjustWindowRectAt(Rect, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)),
+                     static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), WindowDpi(Window));
   return {Rect.right - Rect.left, Rect.bottom - Rect.top};
 }
 
@@ -224,8 +230,8 @@ void ResizeTo(HWND Window, int Width, int Height) {
   SetWindowPos(Window, nullptr, 0, 0, Width, Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Logical(HWND Window, int Device) { return ToLogical(Device, GetDpiForWindow(Window)); }
-int Device(HWND Window, int Logical) { return ToDevice(Logical, GetDpiForWindow(Window)); }
+int Logical(HWND Window, int Device) { return ToLogical(Device, WindowDpi(Window)); }
+int Device(HWND Window, int Logical) { return ToDevice(Logical, WindowDpi(Window)); }
 
 } // namespace
 
@@ -297,7 +303,7 @@ void SetFormIcon(TForm& Form, const char* ResourceName) {
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
   const std::wstring Name = WideOf(ResourceName);
   for (const auto& [Which, Metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
-    const int Size = GetSystemMetricsForDpi(Metric, GetDpiForWindow(Window));
+    const int Size = SystemMetricAt(Metric, WindowDpi(Window));
     const HANDLE Icon = LoadImageW(Instance, Name.c_str(), IMAGE_ICON, Size, Size, LR_SHARED);
     SendMessageW(Window, WM_SETICON, Which, reinterpret_cast<LPARAM>(Icon));
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ScreenPort.h"
 
+#include "Dpi.h"
 #include "NativeControl.h"
 
 // Windows reports no motion outside the program's windows; the pointer is
@@ -10,12 +11,8 @@ struct TMouse::TNative {};
 void DestroyNative(TMouse::TNative* Native) { delete Native; }
 
 // The screen in the program's pixels is measured at the system's scale.
-int NativeDesktopWidth() {
-  return ToLogical(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetDpiForSystem());
-}
-int NativeDesktopHeight() {
-  return ToLogical(GetSystemMetrics(SM_CYVIRTUALSCREEN), GetDpiForSystem());
-}
+int NativeDesktopWidth() { return ToLogical(GetSystemMetrics(SM_CXVIRTUALSCREEN), SystemDpi()); }
+int NativeDesktopHeight() { return ToLogical(GetSystemMetrics(SM_CYVIRTUALSCREEN), SystemDpi()); }
 
 TNativePtr<TMouse::TNative> NewMouseNative() {
   return TNativePtr<TMouse::TNative>(new TMouse::TNative);
@@ -30,6 +27,6 @@ bool ReportsEveryMotion(TMouse::TNative&) { return false; }
 std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {
   POINT Where;
   if (!GetCursorPos(&Where)) return std::nullopt;
-  const UINT Dpi = GetDpiForSystem();
+  const UINT Dpi = SystemDpi();
   return TPoint{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)};
 }
