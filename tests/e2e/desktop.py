@@ -479,6 +479,17 @@ class DesktopTest(unittest.TestCase):
         sx, sy = self.client_to_screen(x, y)
         return self.desktop.pixels(sx, sy, width * SCALE, height * SCALE)
 
+    def save_client_picture(self, name, x, y, width, height):
+        """Saves a rectangle of the client area, as it shows on the screen, as
+        NAME.png in the desktop's directory, for a person to look at after
+        the run; returns the file's path."""
+        sx, sy = self.client_to_screen(x, y)
+        path = os.path.join(STATE, name + ".png")
+        subprocess.run(["import", "-window", "root", "-crop",
+                        "%dx%d+%d+%d" % (width * SCALE, height * SCALE, sx, sy), path],
+                       env=dict(os.environ, DISPLAY=self.desktop.name), check=True, timeout=30)
+        return path
+
     def face(self):
         """The colour of the window's face."""
         return self.client_pixels(*FACE, 1, 1)[0][0]

@@ -3,7 +3,7 @@
 
 import unittest
 
-from desktop import FACE, SCALE, DesktopTest
+from desktop import FACE, PLATFORM, SCALE, DesktopTest
 
 NAVY = (0, 0, 128)
 TITLE = (14, 9)  # client positions of the menu's parts
@@ -97,6 +97,21 @@ class FileMenuTest(DesktopTest):
             self.assertEqual(other_glyph, exit_glyph)
             self.assertEqual(caption_mask(k), dont_exit_caption)
             self.assertTrue(self.dropdown_shown())
+
+    def test_the_captions_keep_clear_of_their_glyphs(self):
+        """The seven blanks before each caption keep its first letter clear
+        of the glyph, at any scale: the letters and the glyph grow together."""
+        self.click(TITLE)
+        self.wait_shown(True)
+        for k in (1, 2):
+            _, caption = self.item(k)
+            # The caption part's top right corner, where no letter reaches.
+            background = caption[0][-1]
+            ink = [x for row in caption for x, p in enumerate(row) if p != background]
+            self.assertTrue(ink, "item %d has no caption" % k)
+            self.assertGreaterEqual(min(ink), 2 * SCALE, "item %d's caption touches its glyph" % k)
+        print("\nthe open menu: " + self.save_client_picture(
+            "menu-%s-at-%d-dpi" % (PLATFORM, 96 * SCALE), 0, 0, 100, 60))
 
     def test_a_right_drag_from_file_reaches_the_items(self):
         self.point(TITLE)

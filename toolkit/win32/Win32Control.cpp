@@ -23,6 +23,21 @@ HWND HostWindow(const TControl& Control, POINT& Origin) {
   return Current->Native().Window;
 }
 
+namespace {
+
+// MS Sans Serif is a bitmap face, drawn as it was made only at 96 dots an
+// inch: at a larger scale Windows blows it up jagged, and its blanks stop
+// growing with the rest of the window, so that a caption's leading blanks no
+// longer keep it clear of a glyph beside it. Its scalable successor, made to
+// the same measures, takes its place there.
+std::wstring FaceAt(const TFont& Font, UINT Dpi) {
+  const std::wstring Name = WideOf(Font.Name().ToStringView());
+  if (Dpi != 96 && lstrcmpiW(Name.c_str(), L"MS Sans Serif") == 0) return L"Microsoft Sans Serif";
+  return Name;
+}
+
+} // namespace
+
 HFONT FontOf(const TControl& Control, UINT Dpi) {
   const TControl* Owner = &Control;
   while (Owner && !Owner->Native().OwnFont)
@@ -36,7 +51,7 @@ HFONT FontOf(const TControl& Control, UINT Dpi) {
   Native.Font =
       CreateFontW(-MulDiv(Points, static_cast<int>(Dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                  DEFAULT_PITCH | FF_DONTCARE, WideOf(Font.Name().ToStringView()).c_str());
+                  DEFAULT_PITCH | FF_DONTCARE, FaceAt(Font, Dpi).c_str());
   Native.FontDpi = Dpi;
   return Native.Font;
 }
