@@ -35,7 +35,7 @@ IMPORTS = {
             "LoadLibraryW", "MulDiv", "MultiByteToWideChar", "RaiseException",
             "ReleaseSemaphore", "SetLastError", "SetUnhandledExceptionFilter", "Sleep",
             "TlsAlloc", "TlsFree", "TlsGetValue", "TlsSetValue", "VirtualProtect",
-            "VirtualQuery", "WaitForSingleObject", "WideCharToMultiByte"], (4, 0)),
+            "VirtualQuery", "WaitForSingleObject", "WideCharToMultiByte", "lstrcmpiW"], (4, 0)),
         "IsDBCSLeadByteEx": (5, 0),
         # The 64-bit system's own unwinding, there since its first version.
         **dict.fromkeys([
