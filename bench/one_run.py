@@ -2,9 +2,10 @@
 """One run of a program on the benchmark's desktop, watched only from
 outside: when its window is mapped and first painted, how often it wakes and
 how much processor time it takes while the pointer rests away from the Exit
-button, its resident memory once started, and how soon the Exit button's
-move reaches the screen after the pointer lands on the button's margin; or,
-in a start-up run, only the first two."""
+button and while it moves elsewhere at a mouse's report rates, its resident
+memory once started, and how soon the Exit button's move reaches the screen
+after the pointer lands on the button's margin; or, in a start-up run, only
+the first two."""
 
 import time
 
@@ -13,6 +14,11 @@ from desktop import (Desktop, Program, TITLE, context_switches, display_name,
 from screen_watch import ScreenWatch
 
 AWAY = (5, 5)  # where the pointer rests: outside the window
+# Where it moves elsewhere: a 100 x 60 area at the screen's corner, well away
+# from the window; and how often a mouse reports a move: a plain USB mouse,
+# a better one, a gaming mouse.
+ELSEWHERE = (5, 5, 100, 60)
+RATES = (125, 500, 1000)
 # A user's locale rather than the tests' C, so that the locale check does
 # its whole work.
 LOCALE = {"LC_ALL": "en_US.UTF-8"}
@@ -35,6 +41,28 @@ def resident_mib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1]) / 1024
     return 0.0
+
+
+def move_elsewhere(desktop, rate, seconds):
+    """Moves the pointer round the area elsewhere, `rate` times a second,
+    each move on time whatever the one before took."""
+    left, top, width, height = ELSEWHERE
+    path = [(left + x, top) for x in range(width)] + [(left + width, top + y) for y in range(height)]
+    path += [(x, y) for x, y in reversed(path)]
+    start = time.monotonic()
+    for move in range(int(rate * seconds)):
+        delay = start + move / rate - time.monotonic()
+        if delay > 0:
+            time.sleep(delay)
+        desktop.move_pointer(*path[move % len(path)])
+
+
+def cost(pid, span):
+    """Wake-ups a second and CPU ticks of 10 ms per 10 s while span() runs."""
+    switches, ticks, start = context_switches(pid), cpu_ticks(pid), time.monotonic()
+    span()
+    seconds = time.monotonic() - start
+    return (context_switches(pid) - switches) / seconds, (cpu_ticks(pid) - ticks) * 10 / seconds
 
 
 def button_left(desktop, row, left, width):
@@ -106,7 +134,7 @@ def start_up(exe):
         desktop.close()
 
 
-def run(exe, idle_seconds, moves):
+def run(exe, idle_seconds, moves, moving_seconds):
     """The figures of one full run of the program `exe`."""
     desktop = Desktop()
     watch = ScreenWatch(display_name())
@@ -115,11 +143,13 @@ def run(exe, idle_seconds, moves):
         try:
             pid = program.process.pid
             time.sleep(START_SETTLE)
-            switches, ticks = context_switches(pid), cpu_ticks(pid)
-            time.sleep(idle_seconds)  # the span measured
-            figures["wakeups"] = (context_switches(pid) - switches) / idle_seconds
-            figures["ticks"] = (cpu_ticks(pid) - ticks) * 10 / idle_seconds
+            figures["wakeups"], figures["ticks"] = cost(pid, lambda: time.sleep(idle_seconds))
             figures["memory"] = resident_mib(pid)
+            for rate in RATES:
+                figures["moving", rate] = cost(
+                    pid, lambda: move_elsewhere(desktop, rate, moving_seconds))
+            desktop.move_pointer(*AWAY)
+            desktop.ping(window)
             figures["reactions"] = reactions(desktop, watch, window, moves)
         finally:
             desktop.stop(program)

@@ -20,6 +20,7 @@ RUNS = 3 if QUICK else 10
 # each round also starts each program this many times more, for start-up only.
 EXTRA_STARTS = 1 if QUICK else 3
 IDLE_SECONDS = 2 if QUICK else 5
+MOVING_SECONDS = 2 if QUICK else 10
 MOVES = 60 if QUICK else 200
 
 
@@ -66,6 +67,11 @@ def rows(runs, starts):
          (percentile(step, 50), percentile(step, 25), percentile(step, 75))),
         ("reaction: first 5 px step on screen, p95 ms",
          (percentile(step, 95), percentile(step, 90), percentile(step, 99))),
+        *[row for rate in one_run.RATES for row in (
+            ("moving elsewhere at %d Hz: wake-ups per second" % rate,
+             median_and_range([r["moving", rate][0] for r in runs])),
+            ("moving elsewhere at %d Hz: CPU ticks per 10 s" % rate,
+             median_and_range([r["moving", rate][1] for r in runs])))],
         ("resident memory after start-up, MiB", median_and_range([r["memory"] for r in runs])),
     ]
 
@@ -80,7 +86,7 @@ def main(bare_exe):
         # machine in the state the other leaves it in.
         order = ["toughluck", "bare"] if round_ % 2 == 0 else ["bare", "toughluck"]
         for name in order:
-            runs[name].append(one_run.run(programs[name], IDLE_SECONDS, moves))
+            runs[name].append(one_run.run(programs[name], IDLE_SECONDS, moves, MOVING_SECONDS))
             starts[name].append(runs[name][-1])
         for _ in range(EXTRA_STARTS):
             order.reverse()
@@ -90,18 +96,21 @@ def main(bare_exe):
 
     ours = rows(runs["toughluck"], starts["toughluck"])
     theirs = rows(runs["bare"], starts["bare"])
-    print("| %-44s | %-23s | %-23s | %-7s |" % ("figure", "toughluck", "bare Qt window",
+    print("| %-48s | %-23s | %-23s | %-7s |" % ("figure", "toughluck", "bare Qt window",
                                                   "ratio"))
-    print("|%s|%s|%s|%s|" % ("-" * 46, "-" * 25, "-" * 25, "-" * 9))
+    print("|%s|%s|%s|%s|" % ("-" * 50, "-" * 25, "-" * 25, "-" * 9))
     for (name, figure), (_, baseline) in zip(ours, theirs):
-        print("| %-44s | %s | %s | %s |" % (name, cell(figure), cell(baseline),
+        print("| %-48s | %s | %s | %s |" % (name, cell(figure), cell(baseline),
                                             ratio(figure, baseline)))
     print()
     print("%d alternating runs of each on Xvfb + openbox; the pointer rests outside the"
           % RUNS)
     print("window for the %d s idle span of each run, and %d moves onto the Exit button's"
           % (IDLE_SECONDS, moves * RUNS))
-    print("margin (10 px beside it, middle row) measure the reaction. Start-up: median")
+    print("margin (10 px beside it, middle row) measure the reaction. Moving elsewhere:")
+    print("for %d s at each rate the pointer goes round a 100 x 60 area at the screen's"
+          % MOVING_SECONDS)
+    print("corner, away from the window, one XTest move a report. Start-up: median")
     print("[p25-p75] over %d starts of each (the runs and %d start-only runs per round)."
           % (RUNS * (1 + EXTRA_STARTS), EXTRA_STARTS))
     print("Idle and memory: median [min-max] over the runs. Reaction, from the XTest move")

@@ -20,6 +20,11 @@ bool TMouse::SeesEveryMotion() const {
 // Where a program learns of the pointer only over its own windows, the last
 // place they saw it is the best answer there is.
 std::optional<TPoint> TMouse::CursorPos() const {
-  if (PointerKnownOnlyFromWindows() && LastSeen) return LastSeen;
-  return ReadCursorPos(*NativeValue);
+  const std::optional<TPoint> Where =
+      PointerKnownOnlyFromWindows() && LastSeen ? LastSeen : ReadCursorPos(*NativeValue);
+  if (Where != LastRead) {
+    LastRead = Where;
+    ++MovesReadValue;
+  }
+  return Where;
 }

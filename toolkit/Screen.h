@@ -5,6 +5,7 @@
 #include "Native.h"
 #include "Types.h"
 
+#include <cstdint>
 #include <optional>
 
 class TScreen {
@@ -36,8 +37,14 @@ public:
   // all that Wayland tells a program.
   void NoteSeen(TPoint Where) { LastSeen = Where; }
 
+  // How often CursorPos has found the pointer elsewhere than at the reading
+  // before: a poll whose reading finds it where it was has learned nothing.
+  std::uint64_t MovesRead() const { return MovesReadValue; }
+
 private:
   std::optional<TPoint> LastSeen;
+  mutable std::optional<TPoint> LastRead;
+  mutable std::uint64_t MovesReadValue = 0;
   TNativePtr<TNative> NativeValue;
 };
 

@@ -58,7 +58,7 @@ bool PointerKnownOnlyFromWindows() {
 }
 
 bool ReportsEveryMotion(TMouse::TNative& Mouse) {
-  return Mouse.RawMotion && Mouse.RawMotion->Selected();
+  return Mouse.RawMotion && Mouse.RawMotion->Available();
 }
 
 // Qt's own answer on Wayland is where the pointer last entered a window.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Once a tick has changed nothing, the timer sleeps until something happens
 // (TActivity), then ticks at once and again at its interval from that
-// moment. Where the pointer may move unnoticed, it never sleeps.
+// moment. A tick has changed nothing when nothing happened meanwhile and the
+// pointer, if it read it, was where the reading before had found it. Where
+// the pointer may move unnoticed, it never sleeps.
 #include "TimerPort.h"
 
 #include "Activity.h"
+#include "RawMotion.h"
 #include "Screen.h"
 
 #include <QTimer>
@@ -13,12 +16,34 @@ struct TTimer::TNative {
   explicit TNative(TTimer& Owner);
   void Tick();
   void Wake();
+  void SetAsleep(bool Value);
 
   TTimer& Owner;
   QTimer Ticker;
+  bool Asleep = false;
 };
 
-void DestroyNative(TTimer::TNative* Native) { delete Native; }
+namespace {
+
+// While a timer sleeps, a motion of the pointer anywhere on the screen has
+// to wake it. A ticking timer reads the pointer itself, and every motion
+// reported on top of that would only wake the program in between, as often
+// as the mouse reports, to learn nothing.
+int Sleeping = 0;
+
+} // namespace
+
+void TTimer::TNative::SetAsleep(bool Value) {
+  if (Value == Asleep) return;
+  Asleep = Value;
+  Sleeping += Value ? 1 : -1;
+  if (TRawMotionWatch* Watch = TRawMotionWatch::Current()) Watch->Listen(Sleeping > 0);
+}
+
+void DestroyNative(TTimer::TNative* Native) {
+  Native->SetAsleep(false);
+  delete Native;
+}
 
 TTimer::TNative::TNative(TTimer& Owner) : Owner(Owner) {
   Ticker.setTimerType(Qt::PreciseTimer);
@@ -27,9 +52,14 @@ TTimer::TNative::TNative(TTimer& Owner) : Owner(Owner) {
 }
 
 void TTimer::TNative::Tick() {
+  if (!Mouse) return Owner.OnTimer(&Owner);
   const std::uint64_t Before = TActivity::Instance().Count();
+  const std::uint64_t MovesBefore = Mouse->MovesRead();
   Owner.OnTimer(&Owner);
-  if (TActivity::Instance().Count() == Before && Mouse && Mouse->SeesEveryMotion()) Ticker.stop();
+  const bool Changed = TActivity::Instance().Count() != Before || Mouse->MovesRead() != MovesBefore;
+  if (Changed || !Mouse->SeesEveryMotion()) return;
+  Ticker.stop();
+  SetAsleep(true);
 }
 
 // A sleeping timer ticks once as soon as the event loop is free, then at its
@@ -37,6 +67,7 @@ void TTimer::TNative::Tick() {
 // one that changed anything, since the tick after that changed nothing.
 void TTimer::TNative::Wake() {
   if (!Owner.Enabled() || Ticker.isActive()) return;
+  SetAsleep(false);
   Ticker.start();
   QMetaObject::invokeMethod(
       &Ticker, [this] { Tick(); }, Qt::QueuedConnection);
@@ -46,6 +77,12 @@ TNativePtr<TTimer::TNative> NewTimerNative(TTimer& Owner) {
   return TNativePtr<TTimer::TNative>(new TTimer::TNative(Owner));
 }
 
-void StartTimer(TTimer::TNative& Timer, int Interval) { Timer.Ticker.start(Interval); }
+void StartTimer(TTimer::TNative& Timer, int Interval) {
+  Timer.SetAsleep(false);
+  Timer.Ticker.start(Interval);
+}
 
-void StopTimer(TTimer::TNative& Timer) { Timer.Ticker.stop(); }
+void StopTimer(TTimer::TNative& Timer) {
+  Timer.SetAsleep(false);
+  Timer.Ticker.stop();
+}

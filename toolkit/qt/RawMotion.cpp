@@ -9,43 +9,66 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+TRawMotionWatch* TRawMotionWatch::CurrentValue = nullptr;
+
+namespace {
+
+// Master devices only: Qt keeps its own selection for all devices on the
+// root window, and a selection for the same devices would replace it. An
+// empty mask drops ours.
+xcb_void_cookie_t SelectRawMotion(xcb_connection_t* Connection, xcb_window_t Root, bool Listen) {
+  struct {
+    xcb_input_event_mask_t Head;
+    std::uint32_t Bits;
+  } Mask{{XCB_INPUT_DEVICE_ALL_MASTER, std::uint16_t(Listen ? 1 : 0)},
+         XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
+  return xcb_input_xi_select_events_checked(Connection, Root, 1, &Mask.Head);
+}
+
+} // namespace
+
 std::unique_ptr<TRawMotionWatch> TRawMotionWatch::Start() {
   xcb_connection_t* Connection = X11Connection();
   if (!Connection) return nullptr;
   const xcb_query_extension_reply_t* Extension = xcb_get_extension_data(Connection, &xcb_input_id);
   if (!Extension || !Extension->present) return nullptr;
 
-  // Master devices only: Qt keeps its own selection for all devices on the
-  // root window, and a selection for the same devices would replace it.
   const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
-  struct {
-    xcb_input_event_mask_t Head;
-    std::uint32_t Bits;
-  } Mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
-  const xcb_void_cookie_t Request =
-      xcb_input_xi_select_events_checked(Connection, Root, 1, &Mask.Head);
+  const xcb_void_cookie_t Request = SelectRawMotion(Connection, Root, true);
   return std::unique_ptr<TRawMotionWatch>(
-      new TRawMotionWatch(Extension->major_opcode, Request.sequence));
+      new TRawMotionWatch(Extension->major_opcode, Root, Request.sequence));
 }
 
-TRawMotionWatch::TRawMotionWatch(std::uint8_t Opcode, unsigned int Request)
-    : Opcode(Opcode), Unchecked(Request) {
+TRawMotionWatch::TRawMotionWatch(std::uint8_t Opcode, std::uint32_t Root, unsigned int Request)
+    : Opcode(Opcode), Root(Root), Unchecked(Request) {
   QCoreApplication::instance()->installNativeEventFilter(this);
+  CurrentValue = this;
 }
 
 TRawMotionWatch::~TRawMotionWatch() {
+  CurrentValue = nullptr;
   if (Unchecked) xcb_discard_reply(X11Connection(), *Unchecked);
   QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool TRawMotionWatch::Selected() {
+bool TRawMotionWatch::Available() {
   if (Unchecked) {
     xcb_generic_error_t* Error = xcb_request_check(X11Connection(), {*Unchecked});
     Unchecked.reset();
-    SelectedValue = !Error;
+    AvailableValue = !Error;
     free(Error);
   }
-  return SelectedValue;
+  return AvailableValue;
+}
+
+// Sent without waiting for an answer: a later change of mind overtakes
+// nothing, since the X server takes the requests in order.
+void TRawMotionWatch::Listen(bool Value) {
+  if (Value == Listening || !Available()) return;
+  Listening = Value;
+  xcb_connection_t* Connection = X11Connection();
+  xcb_discard_reply(Connection, SelectRawMotion(Connection, Root, Value).sequence);
+  xcb_flush(Connection);
 }
 
 // The raw events are ours alone; Qt has no use for them.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reports every motion of every pointer on the X server, wherever it is and
 // whatever window lies under it, through the XInput 2 raw events on the root
-// window; they come without grabbing anything.
+// window; they come without grabbing anything. Each one wakes the program,
+// so it listens only while someone needs them.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -10,19 +11,30 @@
 
 class TRawMotionWatch : public QAbstractNativeEventFilter {
 public:
-  // Nothing where there is no X server, or one without XInput 2.
+  // Nothing where there is no X server, or one without XInput 2. It starts
+  // listening.
   static std::unique_ptr<TRawMotionWatch> Start();
   ~TRawMotionWatch() override;
 
-  // Whether the X server took the selection. Its answer is read at the first
-  // question rather than at the start, so that starting waits for nothing.
-  bool Selected();
+  // The one that runs, if any.
+  static TRawMotionWatch* Current() { return CurrentValue; }
+
+  // Whether the X server took the first selection. Its answer is read at the
+  // first question rather than at the start, so that starting waits for
+  // nothing.
+  bool Available();
+
+  // Selects the raw motion events, or drops the selection.
+  void Listen(bool Value);
 
   bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 private:
-  TRawMotionWatch(std::uint8_t Opcode, unsigned int Request);
+  TRawMotionWatch(std::uint8_t Opcode, std::uint32_t Root, unsigned int Request);
+  static TRawMotionWatch* CurrentValue;
   std::uint8_t Opcode;
-  std::optional<unsigned int> Unchecked; // the selection request, until its answer is read
-  bool SelectedValue = false;
+  std::uint32_t Root;
+  std::optional<unsigned int> Unchecked; // the first selection, until its answer is read
+  bool AvailableValue = false;
+  bool Listening = true;
 };
