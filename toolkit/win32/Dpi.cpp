@@ -32,12 +32,17 @@ const TNewerCalls& Newer() {
 
 } // namespace
 
+// The system's scale stays what it was when the process started, so it is
+// read once, rather than at every mouse message and every tick of the poll.
 UINT SystemDpi() {
-  if (Newer().GetDpiForSystem) return Newer().GetDpiForSystem();
-  const HDC Screen = GetDC(nullptr);
-  const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
-  ReleaseDC(nullptr, Screen);
-  return Dpi > 0 ? static_cast<UINT>(Dpi) : 96;
+  static const UINT Dpi = [] {
+    if (Newer().GetDpiForSystem) return Newer().GetDpiForSystem();
+    const HDC Screen = GetDC(nullptr);
+    const int Read = GetDeviceCaps(Screen, LOGPIXELSX);
+    ReleaseDC(nullptr, Screen);
+    return Read > 0 ? static_cast<UINT>(Read) : 96u;
+  }();
+  return Dpi;
 }
 
 UINT WindowDpi(HWND Window) {
