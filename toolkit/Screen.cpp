@@ -17,6 +17,8 @@ bool TMouse::SeesEveryMotion() const {
   return PointerKnownOnlyFromWindows() || ReportsEveryMotion(*NativeValue);
 }
 
+void TMouse::ListenToEveryMotion(bool Listen) { ::ListenToEveryMotion(*NativeValue, Listen); }
+
 // Where a program learns of the pointer only over its own windows, the last
 // place they saw it is the best answer there is.
 std::optional<TPoint> TMouse::CursorPos() const {

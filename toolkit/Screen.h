@@ -27,6 +27,10 @@ public:
   // move unnoticed, and whoever reads it has to keep asking.
   bool SeesEveryMotion() const;
 
+  // Whether every motion of the pointer, anywhere, is noted from now on, or
+  // only what the program's windows see: each one wakes the program.
+  void ListenToEveryMotion(bool Listen);
+
   // The pointer in screen coordinates, in logical pixels, or nothing where
   // the window system cannot tell where it is (the pointer is on another
   // screen, for one). On Wayland it is where the pointer last was over one

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Timer.h"
 
+#include "Activity.h"
+#include "Screen.h"
 #include "TimerPort.h"
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(NewTimerNative(*this)) {
   Restart();
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() {
+  if (Asleep) StopSleeping(*this);
+}
 
 void TTimer::SetInterval(int Milliseconds) {
   IntervalValue = Milliseconds;
@@ -21,8 +25,32 @@ void TTimer::SetEnabled(bool Value) {
 
 // A timer with no interval never ticks.
 void TTimer::Restart() {
+  if (Asleep) {
+    Asleep = false;
+    StopSleeping(*this);
+  }
   if (EnabledValue && IntervalValue > 0)
     StartTimer(*NativeValue, IntervalValue);
   else
     StopTimer(*NativeValue);
+}
+
+void TTimer::Tick() {
+  if (!Mouse) return OnTimer(this);
+  const std::uint64_t Before = ActivityCount();
+  const std::uint64_t MovesBefore = Mouse->MovesRead();
+  OnTimer(this);
+  const bool Changed = ActivityCount() != Before || Mouse->MovesRead() != MovesBefore;
+  if (Changed || !EnabledValue || !Mouse->SeesEveryMotion()) return;
+  StopTimer(*NativeValue);
+  Asleep = true;
+  SleepUntilActivity(*this);
+}
+
+// A tick can still come no sooner than an interval after the last one that
+// changed anything, since the tick after that changed nothing.
+void TTimer::Wake() {
+  Asleep = false;
+  StartTimer(*NativeValue, IntervalValue);
+  TickSoon(*NativeValue);
 }

@@ -3,10 +3,13 @@
 // while it is enabled; it ticks in the main loop and in the nested loops of
 // message boxes alike.
 //
-// A platform may let it sleep while a tick could change nothing: a
-// handler's tick depends only on the pointer and on the state that events
-// change, so once a tick has changed nothing, the next would change nothing
-// either until something happens.
+// Once a tick has changed nothing, it sleeps until something happens (see
+// Activity.h), then ticks at once and again at its interval from that
+// moment: a handler's tick depends only on the pointer and on the state that
+// events change, so the next tick would change nothing either. A tick has
+// changed nothing when nothing happened meanwhile and the pointer, if it read
+// it, was where the reading before had found it. Where the pointer may move
+// unnoticed, it never sleeps.
 #pragma once
 
 #include "Classes.h"
@@ -26,11 +29,18 @@ public:
 
   TNotifyEvent OnTimer;
 
+  // Raises OnTimer, then sleeps if that changed nothing; the platform calls
+  // it at every tick.
+  void Tick();
+
 private:
+  friend void NoteActivity();
   void Restart();
+  void Wake();
 
   int IntervalValue = 1000;
   bool EnabledValue = true;
+  bool Asleep = false;
   TNativePtr<TNative> NativeValue;
 };
 

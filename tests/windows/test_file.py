@@ -29,7 +29,7 @@ IMPORTS = {
     "KERNEL32.dll": {
         **dict.fromkeys([
             "CloseHandle", "CreateSemaphoreW", "DeleteCriticalSection", "EnterCriticalSection",
-            "GetCurrentThreadId", "GetLastError", "GetModuleFileNameW", "GetModuleHandleW",
+            "GetCurrentProcessId", "GetCurrentThreadId", "GetLastError", "GetModuleFileNameW", "GetModuleHandleW",
             "GetProcAddress", "GetStartupInfoW", "GetUserDefaultLangID",
             "InitializeCriticalSection", "LeaveCriticalSection", "LoadLibraryExW",
             "LoadLibraryW", "MulDiv", "MultiByteToWideChar", "RaiseException",
@@ -48,13 +48,14 @@ IMPORTS = {
             "DefWindowProcW", "DestroyWindow", "DispatchMessageW", "DrawFrameControl",
             "DrawTextW", "EndPaint", "EqualRect", "FillRect", "GetClientRect", "GetCursorPos",
             "GetDC", "GetKeyState", "GetMessageW", "GetSysColor", "GetSystemMetrics",
-            "GetWindowRect", "InflateRect", "IntersectRect", "InvalidateRect", "IsIconic",
+            "GetWindowRect", "GetWindowThreadProcessId", "InflateRect", "IntersectRect", "InvalidateRect", "IsIconic",
             "IsWindowVisible", "KillTimer", "LoadCursorW", "LoadImageW", "MessageBoxW",
             "OffsetRect", "PeekMessageW", "PostMessageW", "RegisterClassExW", "ReleaseCapture",
             "ReleaseDC", "ScreenToClient", "SendMessageW", "SetCapture", "SetForegroundWindow",
             "SetTimer", "SetWindowPos", "SetWindowTextW", "ShowWindow", "TranslateMessage",
-            "UpdateWindow"], (4, 0)),
+            "UpdateWindow", "WindowFromPoint"], (4, 0)),
         **dict.fromkeys(["GetWindowLongPtrW", "SetWindowLongPtrW", "MonitorFromWindow"], (5, 0)),
+        "RegisterRawInputDevices": (5, 1),
     },
     # The C runtime that every Windows carries.
     "msvcrt.dll": None,

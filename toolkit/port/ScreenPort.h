@@ -20,6 +20,10 @@ bool PointerKnownOnlyFromWindows();
 // activity (see Timer.h).
 bool ReportsEveryMotion(TMouse::TNative& Mouse);
 
+// Notes every motion of the pointer as activity from now on, or only what
+// the program's windows see; wherever that cannot be told apart, either.
+void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen);
+
 // The pointer on the screen, in logical pixels, or nothing where it cannot
 // be read.
 std::optional<TPoint> ReadCursorPos(TMouse::TNative& Mouse);

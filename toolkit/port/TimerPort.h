@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What a port supplies for a timer: a tick on the GUI thread, in the main
-// loop and in a message box's loop alike, that raises the timer's OnTimer.
+// loop and in a message box's loop alike, that calls the timer's Tick.
 #pragma once
 
 #include "Timer.h"
@@ -10,3 +10,6 @@ TNativePtr<TTimer::TNative> NewTimerNative(TTimer& Owner);
 // Ticks every Interval milliseconds from now on, or from now on no more.
 void StartTimer(TTimer::TNative& Timer, int Interval);
 void StopTimer(TTimer::TNative& Timer);
+
+// One tick as soon as the event loop is free, if the timer still runs then.
+void TickSoon(TTimer::TNative& Timer);

@@ -61,6 +61,10 @@ bool ReportsEveryMotion(TMouse::TNative& Mouse) {
   return Mouse.RawMotion && Mouse.RawMotion->Available();
 }
 
+void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen) {
+  if (Mouse.RawMotion) Mouse.RawMotion->Listen(Listen);
+}
+
 // Qt's own answer on Wayland is where the pointer last entered a window.
 std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {
   if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);

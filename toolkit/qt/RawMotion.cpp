@@ -9,8 +9,6 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
-TRawMotionWatch* TRawMotionWatch::CurrentValue = nullptr;
-
 namespace {
 
 // Master devices only: Qt keeps its own selection for all devices on the
@@ -42,11 +40,9 @@ std::unique_ptr<TRawMotionWatch> TRawMotionWatch::Start() {
 TRawMotionWatch::TRawMotionWatch(std::uint8_t Opcode, std::uint32_t Root, unsigned int Request)
     : Opcode(Opcode), Root(Root), Unchecked(Request) {
   QCoreApplication::instance()->installNativeEventFilter(this);
-  CurrentValue = this;
 }
 
 TRawMotionWatch::~TRawMotionWatch() {
-  CurrentValue = nullptr;
   if (Unchecked) xcb_discard_reply(X11Connection(), *Unchecked);
   QCoreApplication::instance()->removeNativeEventFilter(this);
 }
@@ -78,6 +74,6 @@ bool TRawMotionWatch::nativeEventFilter(const QByteArray& EventType, void* Messa
   if ((Event->response_type & 0x7F) != XCB_GE_GENERIC || Event->extension != Opcode ||
       Event->event_type != XCB_INPUT_RAW_MOTION)
     return false;
-  TActivity::Instance().Note();
+  NoteActivity();
   return true;
 }

@@ -16,9 +16,6 @@ public:
   static std::unique_ptr<TRawMotionWatch> Start();
   ~TRawMotionWatch() override;
 
-  // The one that runs, if any.
-  static TRawMotionWatch* Current() { return CurrentValue; }
-
   // Whether the X server took the first selection. Its answer is read at the
   // first question rather than at the start, so that starting waits for
   // nothing.
@@ -31,7 +28,6 @@ public:
 
 private:
   TRawMotionWatch(std::uint8_t Opcode, std::uint32_t Root, unsigned int Request);
-  static TRawMotionWatch* CurrentValue;
   std::uint8_t Opcode;
   std::uint32_t Root;
   std::optional<unsigned int> Unchecked; // the first selection, until its answer is read

@@ -3,12 +3,12 @@
 
 #include "Forms.h"
 
+#include "MessageWindow.h"
 #include "NativeControl.h"
 #include "SessionEnd.h"
 
-// A message-only window takes the quit request: a message posted to a window
-// arrives also while a message box runs its own loop, where a thread message
-// would be lost.
+// A message-only window takes the quit request, also while a message box
+// runs its own loop.
 struct TApplication::TNative {
   HWND Messenger = nullptr;
 
@@ -28,23 +28,10 @@ void DestroyNative(TApplication::TNative* Native) {
   delete Native;
 }
 
-namespace {
-
-constexpr wchar_t MessengerClassName[] = L"ToughluckMessenger";
-
-} // namespace
-
 TNativePtr<TApplication::TNative> NewApplicationNative(TApplication&) {
   TNativePtr<TApplication::TNative> Native(new TApplication::TNative);
-  WNDCLASSEXW Class{};
-  Class.cbSize = sizeof Class;
-  Class.lpfnWndProc = TApplication::TNative::WindowProc;
-  Class.hInstance = GetModuleHandleW(nullptr);
-  Class.lpszClassName = MessengerClassName;
-  RegisterClassExW(&Class);
-  Native->Messenger = CreateWindowExW(0, MessengerClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                      nullptr, Class.hInstance, nullptr);
-  if (!Native->Messenger) throw Exception("the application's window cannot be created");
+  Native->Messenger = NewMessageWindow(L"ToughluckMessenger", TApplication::TNative::WindowProc,
+                                       "the application's window");
   return Native;
 }
 

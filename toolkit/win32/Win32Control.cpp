@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "Activity.h"
+
 #include "Dpi.h"
 #include "NativeControl.h"
 
@@ -67,6 +69,7 @@ void SetControlBounds(TControl& Control, const TBounds& Bounds) {
   InvalidateControl(Control);
   Control.Native().Bounds = New;
   InvalidateControl(Control);
+  NoteActivity();
 }
 
 // The screen is measured at the system's scale, the window at its own.
@@ -100,11 +103,13 @@ void InvalidateControl(TControl& Control) {
 // window is drawn again; controls change parents only when the menu opens or
 // its highlight moves.
 void ControlParentChanged(TControl& Control) {
+  NoteActivity();
   POINT Origin;
   if (const HWND Window = HostWindow(Control, Origin)) InvalidateRect(Window, nullptr, FALSE);
 }
 
 void ControlVisibilityChanged(TControl& Control) {
+  NoteActivity();
   if (const HWND Window = Control.Native().Window)
     ShowWindow(Window, Control.Visible() ? SW_SHOW : SW_HIDE);
   else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormPort.h"
 
+#include "Activity.h"
 #include "Application.h"
 
 #include "Dpi.h"
@@ -98,6 +99,34 @@ void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LP
   Form.RouteMouse(Input);
 }
 
+// Whether the message may change what a timer's tick does.
+bool IsActivity(UINT Message) {
+  switch (Message) {
+  case WM_MOUSEMOVE:
+  case WM_LBUTTONDOWN:
+  case WM_LBUTTONUP:
+  case WM_LBUTTONDBLCLK:
+  case WM_RBUTTONDOWN:
+  case WM_RBUTTONUP:
+  case WM_RBUTTONDBLCLK:
+  case WM_MBUTTONDOWN:
+  case WM_MBUTTONUP:
+  case WM_MBUTTONDBLCLK:
+  case WM_MOUSEWHEEL:
+  case WM_KEYDOWN:
+  case WM_KEYUP:
+  case WM_SYSKEYDOWN:
+  case WM_SYSKEYUP:
+  case WM_MOVE:
+  case WM_SIZE:
+  case WM_SHOWWINDOW:
+  case WM_CLOSE:
+    return true;
+  default:
+    return false;
+  }
+}
+
 void KeyDown(TForm& Form, WPARAM Key) {
   Word Code = static_cast<Word>(Key);
   Form.OnKeyDown(&Form, Code, ModifierState());
@@ -106,6 +135,7 @@ void KeyDown(TForm& Form, WPARAM Key) {
 LRESULT CALLBACK FormWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   TForm* Form = FormOf(Window);
   if (!Form) return DefWindowProcW(Window, Message, WParam, LParam);
+  if (IsActivity(Message)) NoteActivity();
   switch (Message) {
   case WM_CLOSE:
     if (Form->QueryClose()) {

@@ -3,10 +3,11 @@
 
 #include "Dpi.h"
 #include "NativeControl.h"
+#include "RawInput.h"
 
-// Windows reports no motion outside the program's windows; the pointer is
-// read where it is, whenever it is asked for.
-struct TMouse::TNative {};
+struct TMouse::TNative {
+  std::unique_ptr<TRawInputWatch> RawInput = TRawInputWatch::Start();
+};
 
 void DestroyNative(TMouse::TNative* Native) { delete Native; }
 
@@ -20,13 +21,20 @@ TNativePtr<TMouse::TNative> NewMouseNative() {
 
 bool PointerKnownOnlyFromWindows() { return false; }
 
-bool ReportsEveryMotion(TMouse::TNative&) { return false; }
+bool ReportsEveryMotion(TMouse::TNative& Mouse) {
+  return Mouse.RawInput && Mouse.RawInput->Trusted();
+}
+
+void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen) {
+  if (Mouse.RawInput) Mouse.RawInput->Listen(Listen);
+}
 
 // GetCursorPos fails while another desktop (the secure one, a locked
 // session) holds the input.
-std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {
+std::optional<TPoint> ReadCursorPos(TMouse::TNative& Mouse) {
   POINT Where;
   if (!GetCursorPos(&Where)) return std::nullopt;
+  if (Mouse.RawInput) Mouse.RawInput->NoteReading(Where);
   const UINT Dpi = SystemDpi();
   return TPoint{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)};
 }

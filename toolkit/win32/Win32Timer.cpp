@@ -1,35 +1,44 @@
 // SPDX-License-Identifier: MIT
-// Timers of the thread, without a window: DispatchMessage calls their
-// procedure, in the main loop and in a message box's loop alike.
+// The timers tick through a message-only window of their own, to which a
+// tick can also be posted to come as soon as the loop is free.
 #include "TimerPort.h"
 
-#include "Win32.h"
+#include "MessageWindow.h"
 
 #include <map>
 
 struct TTimer::TNative {
   TTimer& Owner;
-  UINT_PTR Id = 0;
+  UINT_PTR Id;
 };
 
 namespace {
 
-// The timers by the id Windows gave them.
+constexpr UINT TickRequest = WM_APP;
+
+// The timers that run, by their id: a tick that arrives for any other has
+// been stopped or destroyed since.
 std::map<UINT_PTR, TTimer*>& Running() {
   static std::map<UINT_PTR, TTimer*> Timers;
   return Timers;
 }
 
-void Stop(TTimer::TNative& Native) {
-  if (!Native.Id) return;
-  KillTimer(nullptr, Native.Id);
-  Running().erase(Native.Id);
-  Native.Id = 0;
+LRESULT CALLBACK TickerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_TIMER || Message == TickRequest) {
+    const auto Found = Running().find(WParam);
+    if (Found != Running().end()) Found->second->Tick();
+    return 0;
+  }
+  return DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-void CALLBACK Tick(HWND, UINT, UINT_PTR Id, DWORD) {
-  const auto Found = Running().find(Id);
-  if (Found != Running().end()) Found->second->OnTimer(Found->second);
+HWND Ticker() {
+  static const HWND Window = NewMessageWindow(L"ToughluckTicker", TickerProc, "the timers' window");
+  return Window;
+}
+
+void Stop(TTimer::TNative& Timer) {
+  if (Running().erase(Timer.Id)) KillTimer(Ticker(), Timer.Id);
 }
 
 } // namespace
@@ -40,13 +49,16 @@ void DestroyNative(TTimer::TNative* Native) {
 }
 
 TNativePtr<TTimer::TNative> NewTimerNative(TTimer& Owner) {
-  return TNativePtr<TTimer::TNative>(new TTimer::TNative{Owner});
+  static UINT_PTR LastId = 0;
+  Ticker();
+  return TNativePtr<TTimer::TNative>(new TTimer::TNative{Owner, ++LastId});
 }
 
 void StartTimer(TTimer::TNative& Timer, int Interval) {
-  Stop(Timer);
-  Timer.Id = SetTimer(nullptr, 0, static_cast<UINT>(Interval), Tick);
-  if (Timer.Id) Running()[Timer.Id] = &Timer.Owner;
+  if (SetTimer(Ticker(), Timer.Id, static_cast<UINT>(Interval), nullptr))
+    Running()[Timer.Id] = &Timer.Owner;
 }
 
 void StopTimer(TTimer::TNative& Timer) { Stop(Timer); }
+
+void TickSoon(TTimer::TNative& Timer) { PostMessageW(Ticker(), TickRequest, Timer.Id, 0); }

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "EventActivity.h"
+
+#include "Activity.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+class TEventActivity : public QObject {
+protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    switch (Event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::WindowStateChange:
+    case QEvent::Close:
+      NoteActivity();
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+void WatchEventsForActivity() {
+  [[maybe_unused]] static const bool Installed = [] {
+    QCoreApplication::instance()->installEventFilter(new TEventActivity);
+    return true;
+  }();
+}
