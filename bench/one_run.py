@@ -43,10 +43,12 @@ def resident_mib(pid):
     return 0.0
 
 
-def move_elsewhere(desktop, rate, seconds):
-    """Moves the pointer round the area elsewhere, `rate` times a second,
-    each move on time whatever the one before took."""
+def move_elsewhere(desktop, rate, seconds, origin=(0, 0)):
+    """Moves the pointer round the area elsewhere, taken from `origin` on the
+    screen, `rate` times a second, each move on time whatever the one before
+    took."""
     left, top, width, height = ELSEWHERE
+    left, top = left + origin[0], top + origin[1]
     path = [(left + x, top) for x in range(width)] + [(left + width, top + y) for y in range(height)]
     path += [(x, y) for x, y in reversed(path)]
     start = time.monotonic()

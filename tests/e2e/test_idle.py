@@ -18,8 +18,9 @@ class IdleTest(DesktopTest):
         time.sleep(1.0)  # the span measured, not a wait for something
         return context_switches(pid) - before
 
-    @differs_under_wine("Windows tells a program of no pointer motion outside its windows, so "
-                        "the Windows build keeps polling the pointer")
+    @differs_under_wine("Wine in windows of its own reports no pointer motion outside the "
+                        "program's windows, so the Windows build keeps polling the pointer "
+                        "there (test_wine_desktop has it sleep inside a Wine desktop)")
     def test_a_resting_pointer_away_from_the_button_wakes_nothing(self):
         d = self.desktop
         d.move_pointer(5, 5)

@@ -1,0 +1,126 @@
+# SPDX-License-Identifier: MIT
+"""A Windows program under Wine, watched from outside: in windows of its own
+on the X server (how the tests run the Windows build), or inside a Wine
+desktop, one X window in which Wine draws every Windows window itself."""
+
+import collections
+import os
+import signal
+import subprocess
+
+from desktop import TITLE, display_name, find_whole_exit_button, wait_for
+
+WINE = "/usr/lib/wine/wine64"
+DESKTOP_NAME = "toughluck-test"
+
+
+def processes(prefix, name):
+    """The pids of the processes called `name` that run in the Wine prefix."""
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/comm" % entry) as comm:
+                if comm.read().strip() != name[:15]:
+                    continue
+            with open("/proc/%s/environ" % entry, "rb") as environ:
+                if b"WINEPREFIX=%s\0" % prefix.encode() in environ.read():
+                    found.append(int(entry))
+        except (OSError, ValueError):
+            continue
+    return found
+
+
+def command_line(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as arguments:
+            return arguments.read()
+    except OSError:
+        return b""
+
+
+def running(pids):
+    return set(pids) & {int(entry) for entry in os.listdir("/proc") if entry.isdigit()}
+
+
+class WineProgram:
+    """The Windows program `exe` started in the Wine prefix, in its own
+    windows or, where `screen` gives a size, in a Wine desktop of that many
+    pixels; the constructor returns once its window is drawn. Its pid is
+    that of the Windows process, which a Wine desktop starts on its own."""
+
+    def __init__(self, desktop, prefix, exe, screen=None):
+        self.desktop, self.prefix, self.name = desktop, prefix, os.path.basename(exe)
+        environment = dict(os.environ, DISPLAY=display_name(), WINEPREFIX=prefix,
+                           WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        command = [WINE, exe] if screen is None else [
+            WINE, "explorer", "/desktop=%s,%s" % (DESKTOP_NAME, screen), exe]
+        self.launcher = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+        try:
+            self.pid = wait_for(lambda: (processes(prefix, self.name) or [None])[0],
+                                "%s running" % self.name, 15)
+            self.server = wait_for(lambda: (processes(prefix, "wineserver64") or [None])[0],
+                                   "the Wine server running", 15)
+            title = TITLE if screen is None else "%s - Wine desktop" % DESKTOP_NAME
+            self.window = desktop.wait_window(title)
+            self.geometry = desktop.client_geometry(self.window)
+            if screen is None:
+                desktop.wait_for(lambda: find_whole_exit_button(desktop, self.window),
+                                 "the Exit button drawn whole", 15)
+            else:
+                desktop.wait_for(lambda: self.exit_button_in_wine_desktop(),
+                                 "the Exit button drawn in the Wine desktop", 15)
+        except BaseException:
+            self.stop()
+            raise
+
+    def exit_button_in_wine_desktop(self):
+        """The Exit button's screen rectangle inside the Wine desktop: what
+        differs from the face of the program's window inside its client area,
+        below the File title's row; nothing before the window is drawn. The
+        face is the colour that most pixels of the desktop show, other than
+        the desktop's own at its corner; the client area is made of the rows
+        mostly of that colour below the title bar, less the frame."""
+        left, top, width, height = self.geometry
+        rows = self.desktop.pixels(left, top, width, height)
+        counts = collections.Counter(pixel for row in rows for pixel in row)
+        del counts[rows[0][0]]
+        if not counts:
+            return None
+        face = counts.most_common(1)[0][0]
+        wide = [sum(pixel == face for pixel in row) > width // 2 for row in rows]
+        if not any(wide):
+            return None
+        first = wide.index(True)
+        # The frame's top edge is of the face's colour too; the title bar is not.
+        first += next((i for i, is_wide in enumerate(wide[first:]) if not is_wide), 0)
+        first += next((i for i, is_wide in enumerate(wide[first:]) if is_wide), 0)
+        last = len(wide) - 1 - wide[::-1].index(True)
+        sample = rows[first]
+        columns = [x for x, pixel in enumerate(sample) if pixel == face]
+        frame = 8
+        inside = (columns[0] + frame, first + 20, columns[-1] - columns[0] - 2 * frame,
+                  last - first - 20 - frame)
+        found = [(x, y) for y, row in enumerate(rows[inside[1]:inside[1] + inside[3]], inside[1])
+                 for x, pixel in enumerate(row[inside[0]:inside[0] + inside[2]], inside[0])
+                 if pixel != face]
+        if not found:
+            return None
+        xs, ys = [x for x, _ in found], [y for _, y in found]
+        return (left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+    def stop(self):
+        """Ends the program and its Wine desktop, if any, and returns once
+        the window manager has let go of their windows."""
+        doomed = processes(self.prefix, self.name) + [
+            pid for pid in processes(self.prefix, "explorer.exe")
+            if b"/desktop=%s," % DESKTOP_NAME.encode() in command_line(pid)]
+        for pid in doomed:
+            os.kill(pid, signal.SIGKILL)
+        self.launcher.wait()
+        wait_for(lambda: not running(doomed), "the program gone")
+        window = getattr(self, "window", None)
+        if window is not None:
+            self.desktop.wait_for(
+                lambda: window.id not in {w.id for w in self.desktop.client_windows()},
+                "the window manager done with the program's windows")
