@@ -99,32 +99,12 @@ void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LP
   Form.RouteMouse(Input);
 }
 
-// Whether the message may change what a timer's tick does.
+// Whether the message may change what a timer's tick does: input, or the
+// window moved, resized, shown, hidden or asked to close.
 bool IsActivity(UINT Message) {
-  switch (Message) {
-  case WM_MOUSEMOVE:
-  case WM_LBUTTONDOWN:
-  case WM_LBUTTONUP:
-  case WM_LBUTTONDBLCLK:
-  case WM_RBUTTONDOWN:
-  case WM_RBUTTONUP:
-  case WM_RBUTTONDBLCLK:
-  case WM_MBUTTONDOWN:
-  case WM_MBUTTONUP:
-  case WM_MBUTTONDBLCLK:
-  case WM_MOUSEWHEEL:
-  case WM_KEYDOWN:
-  case WM_KEYUP:
-  case WM_SYSKEYDOWN:
-  case WM_SYSKEYUP:
-  case WM_MOVE:
-  case WM_SIZE:
-  case WM_SHOWWINDOW:
-  case WM_CLOSE:
-    return true;
-  default:
-    return false;
-  }
+  return (WM_MOUSEFIRST <= Message && Message <= WM_MOUSELAST) ||
+         (WM_KEYFIRST <= Message && Message <= WM_KEYLAST) || Message == WM_MOVE ||
+         Message == WM_SIZE || Message == WM_SHOWWINDOW || Message == WM_CLOSE;
 }
 
 void KeyDown(TForm& Form, WPARAM Key) {
