@@ -137,5 +137,14 @@ class WindowSystemTest(unittest.TestCase):
                 self.assertEqual(len(lines), 1, lines)
                 self.assertIn("display", lines[0])
 
+    def test_a_platform_that_shows_no_window_fails_with_one_line(self):
+        for platform in ("linuxfb", "offscreen", "minimal", "vnc"):
+            with self.subTest(platform):
+                process, stderr = self.start(DISPLAY=display_name(), QT_QPA_PLATFORM=platform)
+                self.assertEqual(process.wait(timeout=30), 1)
+                lines = stderr().strip().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn('QT_QPA_PLATFORM is "%s"' % platform, lines[0])
+
 if __name__ == "__main__":
     unittest.main()

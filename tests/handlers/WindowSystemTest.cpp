@@ -25,7 +25,9 @@ constexpr Case Cases[] = {
     {"user chose xcb with options", "xcb:foo", true, false, TWindowSystem::X11},
     {"user chose wayland", "wayland", true, true, TWindowSystem::AsChosen},
     {"user chose wayland without a compositor", "wayland", true, false, TWindowSystem::None},
-    {"user chose offscreen", "offscreen", false, false, TWindowSystem::AsChosen},
+    {"user chose a framebuffer", "linuxfb", true, false, TWindowSystem::Unsupported},
+    {"user chose offscreen", "offscreen", true, true, TWindowSystem::Unsupported},
+    {"user chose VNC", "vnc", false, false, TWindowSystem::Unsupported},
 };
 
 } // namespace

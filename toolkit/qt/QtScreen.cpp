@@ -9,9 +9,20 @@
 #include <QScreen>
 #include <xcb/xcb.h>
 
-int NativeDesktopWidth() { return QGuiApplication::primaryScreen()->virtualSize().width(); }
+namespace {
 
-int NativeDesktopHeight() { return QGuiApplication::primaryScreen()->virtualSize().height(); }
+// No screen at all for a moment, where the last Wayland output or X monitor
+// has gone: a desktop of nothing.
+QSize VirtualSize() {
+  const QScreen* Primary = QGuiApplication::primaryScreen();
+  return Primary ? Primary->virtualSize() : QSize(0, 0);
+}
+
+} // namespace
+
+int NativeDesktopWidth() { return VirtualSize().width(); }
+
+int NativeDesktopHeight() { return VirtualSize().height(); }
 
 namespace {
 
@@ -24,6 +35,7 @@ TPoint LogicalFromDevice(QPoint Device) {
     if (QRect(Logical.topLeft(), Logical.size() * Candidate->devicePixelRatio()).contains(Device))
       Under = Candidate;
   }
+  if (!Under) return {Device.x(), Device.y()};
   const QPoint Origin = Under->geometry().topLeft();
   const QPoint Logical = (Device - Origin) / Under->devicePixelRatio() + Origin;
   return {Logical.x(), Logical.y()};

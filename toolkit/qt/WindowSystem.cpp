@@ -3,6 +3,7 @@
 
 #include "Program.h"
 #include "Report.h"
+#include "ScaleVariables.h"
 
 #include <cstdlib>
 #include <string>
@@ -14,7 +15,7 @@
 TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers) {
   if (Chosen.starts_with("wayland"))
     return WaylandAnswers ? TWindowSystem::AsChosen : TWindowSystem::None;
-  if (!Chosen.empty() && !Chosen.starts_with("xcb")) return TWindowSystem::AsChosen;
+  if (!Chosen.empty() && !Chosen.starts_with("xcb")) return TWindowSystem::Unsupported;
   if (XAnswers) return TWindowSystem::X11;
   if (Chosen.empty() && WaylandAnswers) return TWindowSystem::Wayland;
   return TWindowSystem::None;
@@ -55,6 +56,7 @@ bool WaylandDisplayAnswers() {
 } // namespace
 
 bool SelectWindowSystem() {
+  if (!ScaleVariablesUsable()) return false;
   const char* ChosenValue = std::getenv("QT_QPA_PLATFORM");
   const std::string_view Chosen = ChosenValue ? ChosenValue : "";
   const bool MayUseX = Chosen.empty() || Chosen.starts_with("xcb");
@@ -70,6 +72,11 @@ bool SelectWindowSystem() {
   case TWindowSystem::Wayland:
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     return true;
+  case TWindowSystem::Unsupported:
+    ReportLine("QT_QPA_PLATFORM is \"%.*s\", on which no one could see the window; it runs on "
+               "\"xcb\" (X11) and \"wayland\"",
+               static_cast<int>(Chosen.size()), Chosen.data());
+    return false;
   case TWindowSystem::None:
     break;
   }
