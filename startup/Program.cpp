@@ -28,7 +28,7 @@ constexpr TUnit ProgramUnits[] = {
 } // namespace
 
 int ProgramMain(int argc, char** argv) {
-  if (!OpenStandardDescriptors()) return EXIT_FAILURE;
+  if (!OpenStandardDescriptors() || !RaiseDescriptorLimit()) return EXIT_FAILURE;
   if (const auto ExitCode = ReadCommandLine(argc, argv)) return *ExitCode;
   if (!SelectWindowSystem()) return EXIT_FAILURE;
   TPlatform Platform(argc, argv);

@@ -5,6 +5,7 @@ server's windows, properties and pixels, and real input through XTest."""
 import collections
 import json
 import os
+import resource
 import subprocess
 import time
 import unittest
@@ -386,13 +387,21 @@ def context_switches(pid):
     return total
 
 
+def before_exec(closed, descriptors):
+    for fd in closed:
+        os.close(fd)
+    if descriptors:
+        resource.setrlimit(resource.RLIMIT_NOFILE, descriptors)
+
+
 class Program:
     """The real binary (or another one to compare it with), started on the
     test desktop and always stopped."""
 
-    def __init__(self, env=None, closed=(), args=(), exe=EXE):
+    def __init__(self, env=None, closed=(), args=(), exe=EXE, descriptors=None):
         """env: variables to set, or to remove where the value is None;
-        closed: standard descriptors the program starts without."""
+        closed: standard descriptors the program starts without;
+        descriptors: the (soft, hard) limit on its open descriptors."""
         # A locale of its own, so that the tester's cannot bring up the
         # locale gate's box instead of the window; and a runtime directory,
         # as a desktop session has, without which Qt warns on stderr.
@@ -404,7 +413,7 @@ class Program:
         environment = {name: value for name, value in environment.items() if value is not None}
         self.process = subprocess.Popen(
             [exe, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            preexec_fn=(lambda: [os.close(fd) for fd in closed]) if closed else None)
+            preexec_fn=lambda: before_exec(closed, descriptors))
         self.output = None
 
     def wait(self, timeout):

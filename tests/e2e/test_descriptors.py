@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: MIT
 """A program started with its standard input, output or error closed still
 runs as usual: it does not end up writing its messages into the X
-connection."""
+connection. One allowed too few descriptors raises its limit, or says in one
+line that it cannot, rather than hang."""
 
+import resource
 import unittest
 
-from desktop import EXIT_SECONDS, TITLE, Desktop, Program, differs_under_wine
+from desktop import BOX, EXIT_SECONDS, TITLE, WINE, Desktop, Program, differs_under_wine
+
+NO_LIMIT_FOR_WINDOWS = "Windows sets no limit on a program's handles; under Wine the limit is Wine's"
 
 
 class ClosedDescriptorTest(unittest.TestCase):
@@ -32,6 +36,29 @@ class ClosedDescriptorTest(unittest.TestCase):
                 d.wait_for(lambda: d.is_viewable(window), "the window shown")
                 self.assertTrue(program.alive())
                 program.stop()
+
+    @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
+    def test_too_few_descriptors_allowed_fail_with_one_line(self):
+        program = Program(descriptors=(8, 8))
+        self.addCleanup(program.stop)
+        self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
+        lines = program.stop()[1].strip().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("ulimit -n", lines[0])
+        self.assertIsNone(self.desktop.find(TITLE))
+
+    @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
+    def test_a_low_soft_limit_is_raised_so_that_the_box_comes(self):
+        d = self.desktop
+        program = Program(descriptors=(8, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+        self.addCleanup(program.stop)
+        window = d.wait_window(TITLE, pid=program.process.pid)
+        d.ping(window)
+        d.net_close_window(window)
+        box = d.wait_window(BOX, pid=program.process.pid)
+        d.wait_for(lambda: d.is_viewable(box), "the box shown")
+        d.ping(box)
+        self.assertTrue(d.is_viewable(window))
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a port supplies for a run as a whole. Besides the functions below, a
 // port defines the platform's entry point, which calls ProgramMain, and the
-// two checks the program makes before any window: SelectWindowSystem
-// (Program.h) and OpenStandardDescriptors (StandardDescriptors.h).
+// checks the program makes before any window: SelectWindowSystem (Program.h),
+// OpenStandardDescriptors and RaiseDescriptorLimit (StandardDescriptors.h).
 #pragma once
 
 #include "Program.h"

@@ -16,5 +16,7 @@ TNativePtr<TPlatform::TNative> NewPlatformNative(int&, char**) {
 bool SelectWindowSystem() { return true; }
 
 // A process without standard handles writes nowhere, rather than into
-// another file, so nothing needs opening.
+// another file, so nothing needs opening; and Windows sets no limit on the
+// handles a process may have open that a user could lower.
 bool OpenStandardDescriptors() { return true; }
+bool RaiseDescriptorLimit() { return true; }

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Which values of Qt's scale variables the program lets through to Qt.
+
+#include "ScaleVariables.h"
+
+#include <QTest>
+
+namespace {
+
+struct Case {
+  const char* Variable;
+  const char* Value;
+  bool Usable;
+};
+
+constexpr Case Cases[] = {
+    {"QT_SCALE_FACTOR", "1", true},
+    {"QT_SCALE_FACTOR", "2", true},
+    {"QT_SCALE_FACTOR", "1.25", true},
+    {"QT_SCALE_FACTOR", "0.5", true},
+    {"QT_SCALE_FACTOR", "8", true},
+    {"QT_SCALE_FACTOR", "1000", false},
+    {"QT_SCALE_FACTOR", "0", false},
+    {"QT_SCALE_FACTOR", "-1", false},
+    {"QT_SCALE_FACTOR", "0.1", false},
+    {"QT_SCALE_FACTOR", "nan", false},
+    {"QT_SCALE_FACTOR", "inf", false},
+    {"QT_SCALE_FACTOR", "1e308", false},
+    {"QT_SCALE_FACTOR", "2x", false},
+    {"QT_SCALE_FACTOR", " 2", false},
+    {"QT_SCALE_FACTOR", "1,5", false},
+    {"QT_SCREEN_SCALE_FACTORS", "1;2", true},
+    {"QT_SCREEN_SCALE_FACTORS", "HDMI-1=1.5;DP-2=2;", true},
+    {"QT_SCREEN_SCALE_FACTORS", "1000", false},
+    {"QT_SCREEN_SCALE_FACTORS", "1;0", false},
+    {"QT_SCREEN_SCALE_FACTORS", "HDMI-1=", false},
+    {"QT_SCREEN_SCALE_FACTORS", "1;;2", false},
+    {"QT_FONT_DPI", "96", true},
+    {"QT_FONT_DPI", "192", true},
+    {"QT_FONT_DPI", "48", true},
+    {"QT_FONT_DPI", "768", true},
+    {"QT_FONT_DPI", "100000", false},
+    {"QT_FONT_DPI", "47", false},
+    {"QT_FONT_DPI", "96.5", false},
+    {"QT_FONT_DPI", "-96", false},
+};
+
+} // namespace
+
+class ScaleVariablesTest : public QObject {
+  Q_OBJECT
+private slots:
+  void Value_data() {
+    QTest::addColumn<int>("Index");
+    for (int Index = 0; Index < int(std::size(Cases)); ++Index)
+      QTest::addRow("%s=%s", Cases[Index].Variable, Cases[Index].Value) << Index;
+  }
+
+  void Value() {
+    QFETCH(int, Index);
+    const Case& C = Cases[Index];
+    QCOMPARE(ScaleValueUsable(C.Variable, C.Value), C.Usable);
+  }
+};
+
+QTEST_APPLESS_MAIN(ScaleVariablesTest)
+#include "ScaleVariablesTest.moc"
