@@ -9,6 +9,9 @@
 namespace {
 
 class TEventActivity : public QObject {
+public:
+  TEventActivity() { QCoreApplication::instance()->installEventFilter(this); }
+
 protected:
   bool eventFilter(QObject*, QEvent* Event) override {
     switch (Event->type()) {
@@ -39,9 +42,8 @@ protected:
 
 } // namespace
 
+// The filter stays for the rest of the run, held here.
 void WatchEventsForActivity() {
-  [[maybe_unused]] static const bool Installed = [] {
-    QCoreApplication::instance()->installEventFilter(new TEventActivity);
-    return true;
-  }();
+  static const TEventActivity* Watch = nullptr;
+  if (!Watch) Watch = new TEventActivity;
 }
