@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Which values of Qt's scale variables the program lets through to Qt.
+// Which values of Qt's scale variables and of the X server's Xft.dpi the
+// program lets through to Qt.
 
 #include "ScaleVariables.h"
 
@@ -45,6 +46,24 @@ constexpr Case Cases[] = {
     {"QT_FONT_DPI", "-96", false},
 };
 
+struct ResourcesCase {
+  const char* Name;
+  const char* Resources; // the X server's RESOURCE_MANAGER
+  bool Usable;
+};
+
+constexpr ResourcesCase ResourcesCases[] = {
+    {"no resources", "", true},
+    {"no Xft.dpi", "Xft.antialias:\t1\n", true},
+    {"scale 1", "Xft.dpi:\t96\n", true},
+    {"scale 2 among others", "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n", true},
+    {"a thousand times", "Xft.dpi:\t100000\n", false},
+    {"one dot an inch", "Xft.antialias:\t1\nXft.dpi:\t1\n", false},
+    {"spaced, at the end", "Xft.dpi:  100000", false},
+    {"not a whole number, which Qt ignores", "Xft.dpi:\tlarge\n", true},
+    {"none, which Qt ignores", "Xft.dpi:\t0\n", true},
+};
+
 } // namespace
 
 class ScaleVariablesTest : public QObject {
@@ -60,6 +79,18 @@ private slots:
     QFETCH(int, Index);
     const Case& C = Cases[Index];
     QCOMPARE(ScaleValueUsable(C.Variable, C.Value), C.Usable);
+  }
+
+  void XftDpi_data() {
+    QTest::addColumn<int>("Index");
+    for (int Index = 0; Index < int(std::size(ResourcesCases)); ++Index)
+      QTest::newRow(ResourcesCases[Index].Name) << Index;
+  }
+
+  void XftDpi() {
+    QFETCH(int, Index);
+    const ResourcesCase& C = ResourcesCases[Index];
+    QCOMPARE(XftDpiUsable(C.Resources), C.Usable);
   }
 };
 

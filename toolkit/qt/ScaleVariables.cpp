@@ -41,6 +41,12 @@ bool ScreenFactorsUsable(std::string_view Text) {
   return true;
 }
 
+std::string_view Trimmed(std::string_view Text) {
+  const std::size_t First = Text.find_first_not_of(" \t");
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
 constexpr const char* Variables[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
 
 } // namespace
@@ -49,6 +55,23 @@ bool ScaleValueUsable(std::string_view Name, std::string_view Value) {
   if (Name == "QT_FONT_DPI") return DotsPerInchUsable(Value);
   if (Name == "QT_SCREEN_SCALE_FACTORS") return ScreenFactorsUsable(Value);
   return ScaleUsable(Value);
+}
+
+// Qt takes Xft.dpi only where it is a whole number above 0.
+bool XftDpiUsable(std::string_view Resources) {
+  constexpr std::string_view Name = "Xft.dpi:";
+  while (!Resources.empty()) {
+    const std::size_t End = Resources.find('\n');
+    const std::string_view Line = Resources.substr(0, End);
+    Resources = End == std::string_view::npos ? std::string_view() : Resources.substr(End + 1);
+    if (!Line.starts_with(Name)) continue;
+    const std::string_view Value = Trimmed(Line.substr(Name.size()));
+    int Dpi = 0;
+    const auto [Stop, Error] = std::from_chars(Value.data(), Value.data() + Value.size(), Dpi);
+    if (Error == std::errc() && Stop == Value.data() + Value.size() && Dpi > 0)
+      return DotsPerInchUsable(Value);
+  }
+  return true;
 }
 
 bool ScaleVariablesUsable() {

@@ -6,6 +6,7 @@
 #include "ScaleVariables.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -23,11 +24,26 @@ TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool Wa
 
 namespace {
 
-bool XDisplayAnswers() {
+// The X server's resources (the RESOURCE_MANAGER text), if an X display
+// answers. 64 KiB is far more than any desktop sets.
+std::optional<std::string> XDisplayResources() {
   xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
-  const bool Connected = xcb_connection_has_error(Connection) == 0;
+  std::optional<std::string> Resources;
+  if (xcb_connection_has_error(Connection) == 0) {
+    const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+    xcb_get_property_reply_t* Reply = xcb_get_property_reply(
+        Connection,
+        xcb_get_property(Connection, 0, Root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 16384),
+        nullptr);
+    Resources.emplace();
+    if (Reply) {
+      Resources->assign(static_cast<const char*>(xcb_get_property_value(Reply)),
+                        xcb_get_property_value_length(Reply));
+      free(Reply);
+    }
+  }
   xcb_disconnect(Connection);
-  return Connected;
+  return Resources;
 }
 
 // A compositor listens on a socket named by WAYLAND_DISPLAY, in
@@ -60,13 +76,19 @@ bool SelectWindowSystem() {
   const char* ChosenValue = std::getenv("QT_QPA_PLATFORM");
   const std::string_view Chosen = ChosenValue ? ChosenValue : "";
   const bool MayUseX = Chosen.empty() || Chosen.starts_with("xcb");
-  const bool XAnswers = MayUseX && XDisplayAnswers();
+  const std::optional<std::string> Resources =
+      MayUseX ? XDisplayResources() : std::optional<std::string>();
+  const bool XAnswers = Resources.has_value();
   const bool MayUseWayland = (Chosen.empty() && !XAnswers) || Chosen.starts_with("wayland");
   const bool WaylandAnswers = MayUseWayland && WaylandDisplayAnswers();
   switch (ChooseWindowSystem(Chosen, XAnswers, WaylandAnswers)) {
   case TWindowSystem::AsChosen:
     return true;
   case TWindowSystem::X11:
+    if (!XftDpiUsable(*Resources)) {
+      ReportLine("the X server's Xft.dpi cannot be used; give it a whole number from 48 to 768");
+      return false;
+    }
     if (Chosen.empty()) setenv("QT_QPA_PLATFORM", "xcb", 1);
     return true;
   case TWindowSystem::Wayland:
