@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,10 @@ int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack));
 int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
 
 bool WithinOnePixel(int A, int B) { return std::abs(A - B) <= 1; }
+
+bool BetweenWithinOnePixel(int Value, int From, int To) {
+  return std::min(From, To) - 1 <= Value && Value <= std::max(From, To) + 1;
+}
 
 std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
   switch (Event->button()) {
@@ -239,17 +244,22 @@ void TFormWidget::FollowFrame() {
   if (!windowHandle()) return;
   const QMarginsF Now = CurrentFrame();
   if (Now == Frame) return;
-  Frame = Now;
+  const QMarginsF Before = std::exchange(Frame, Now);
   Form.ApplySizeLimits();
   if (!AskedOuter) return;
   // A size or place that differs from the one asked for is the window
-  // manager's choice (a tile, its own placement, or the asked place already
-  // corrected for the frame), and stays.
+  // manager's choice (a tile, its own placement), and stays. The place
+  // counts as asked anywhere from the client's asked place to that place
+  // moved by the new frame: window managers read it as the client's or the
+  // frame's, and fvwm, placing a new window, moves it by part of its title.
   const QRect Current = geometry();
   const bool SizeAsAsked = WithinOnePixel(Current.width(), AskedClient.width()) &&
                            WithinOnePixel(Current.height(), AskedClient.height());
   const bool PlaceAsAsked =
-      WithinOnePixel(Current.x(), AskedClient.x()) && WithinOnePixel(Current.y(), AskedClient.y());
+      BetweenWithinOnePixel(Current.x(), AskedClient.x(),
+                            AskedClient.x() + RoundUp(Now.left() - Before.left())) &&
+      BetweenWithinOnePixel(Current.y(), AskedClient.y(),
+                            AskedClient.y() + RoundUp(Now.top() - Before.top()));
   if (!SizeAsAsked && !PlaceAsAsked) {
     AskedOuter.reset();
     return;
