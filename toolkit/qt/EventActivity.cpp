@@ -43,7 +43,4 @@ protected:
 } // namespace
 
 // The filter stays for the rest of the run, held here.
-void WatchEventsForActivity() {
-  static const TEventActivity* Watch = nullptr;
-  if (!Watch) Watch = new TEventActivity;
-}
+void WatchEventsForActivity() { [[maybe_unused]] static const auto* Watch = new TEventActivity; }

@@ -18,14 +18,6 @@ QSize VirtualSize() {
   return Primary ? Primary->virtualSize() : QSize(0, 0);
 }
 
-} // namespace
-
-int NativeDesktopWidth() { return VirtualSize().width(); }
-
-int NativeDesktopHeight() { return VirtualSize().height(); }
-
-namespace {
-
 // The X server counts device pixels, the program logical ones. Qt keeps each
 // screen's top-left corner the same in both and scales what lies beyond it.
 TPoint LogicalFromDevice(QPoint Device) {
@@ -54,6 +46,10 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
 }
 
 } // namespace
+
+int NativeDesktopWidth() { return VirtualSize().width(); }
+
+int NativeDesktopHeight() { return VirtualSize().height(); }
 
 struct TMouse::TNative {
   std::unique_ptr<TRawMotionWatch> RawMotion = TRawMotionWatch::Start();

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -12,28 +13,41 @@ constexpr double SmallestScale = 0.5;
 constexpr double LargestScale = 8;
 constexpr int DotsPerInchAtOne = 96;
 
-// The whole text, in the C locale's form, and nothing else.
+// The whole text as a number, in the C locale's form, and nothing else.
+template <typename TNumber> std::optional<TNumber> NumberOf(std::string_view Text) {
+  TNumber Number{};
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Number);
+  if (Error != std::errc() || End != Text.data() + Text.size()) return std::nullopt;
+  return Number;
+}
+
+// The part of Text before the first Separator, which Text then begins after.
+std::string_view TakePart(std::string_view& Text, char Separator) {
+  const std::size_t End = Text.find(Separator);
+  const std::string_view Part = Text.substr(0, End);
+  Text = End == std::string_view::npos ? std::string_view() : Text.substr(End + 1);
+  return Part;
+}
+
 bool ScaleUsable(std::string_view Text) {
-  double Scale = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Scale);
-  return Error == std::errc() && End == Text.data() + Text.size() && Scale >= SmallestScale &&
-         Scale <= LargestScale;
+  const std::optional<double> Scale = NumberOf<double>(Text);
+  return Scale && *Scale >= SmallestScale && *Scale <= LargestScale;
+}
+
+bool DotsPerInchUsable(int Dpi) {
+  return Dpi >= SmallestScale * DotsPerInchAtOne && Dpi <= LargestScale * DotsPerInchAtOne;
 }
 
 bool DotsPerInchUsable(std::string_view Text) {
-  int Dpi = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Dpi);
-  return Error == std::errc() && End == Text.data() + Text.size() &&
-         Dpi >= SmallestScale * DotsPerInchAtOne && Dpi <= LargestScale * DotsPerInchAtOne;
+  const std::optional<int> Dpi = NumberOf<int>(Text);
+  return Dpi && DotsPerInchUsable(*Dpi);
 }
 
 // "1.5;2" or "HDMI-1=1.5;DP-2=2": a factor, or a screen's name and its
 // factor, for each screen.
 bool ScreenFactorsUsable(std::string_view Text) {
   while (!Text.empty()) {
-    const std::size_t End = Text.find(';');
-    std::string_view Entry = Text.substr(0, End);
-    Text = End == std::string_view::npos ? std::string_view() : Text.substr(End + 1);
+    std::string_view Entry = TakePart(Text, ';');
     if (const std::size_t Equals = Entry.rfind('='); Equals != std::string_view::npos)
       Entry.remove_prefix(Equals + 1);
     if (!ScaleUsable(Entry)) return false;
@@ -61,15 +75,10 @@ bool ScaleValueUsable(std::string_view Name, std::string_view Value) {
 bool XftDpiUsable(std::string_view Resources) {
   constexpr std::string_view Name = "Xft.dpi:";
   while (!Resources.empty()) {
-    const std::size_t End = Resources.find('\n');
-    const std::string_view Line = Resources.substr(0, End);
-    Resources = End == std::string_view::npos ? std::string_view() : Resources.substr(End + 1);
+    const std::string_view Line = TakePart(Resources, '\n');
     if (!Line.starts_with(Name)) continue;
-    const std::string_view Value = Trimmed(Line.substr(Name.size()));
-    int Dpi = 0;
-    const auto [Stop, Error] = std::from_chars(Value.data(), Value.data() + Value.size(), Dpi);
-    if (Error == std::errc() && Stop == Value.data() + Value.size() && Dpi > 0)
-      return DotsPerInchUsable(Value);
+    const std::optional<int> Dpi = NumberOf<int>(Trimmed(Line.substr(Name.size())));
+    if (Dpi && *Dpi > 0) return DotsPerInchUsable(*Dpi);
   }
   return true;
 }

@@ -37,14 +37,10 @@ HWND Ticker() {
   return Window;
 }
 
-void Stop(TTimer::TNative& Timer) {
-  if (Running().erase(Timer.Id)) KillTimer(Ticker(), Timer.Id);
-}
-
 } // namespace
 
 void DestroyNative(TTimer::TNative* Native) {
-  Stop(*Native);
+  StopTimer(*Native);
   delete Native;
 }
 
@@ -59,6 +55,8 @@ void StartTimer(TTimer::TNative& Timer, int Interval) {
     Running()[Timer.Id] = &Timer.Owner;
 }
 
-void StopTimer(TTimer::TNative& Timer) { Stop(Timer); }
+void StopTimer(TTimer::TNative& Timer) {
+  if (Running().erase(Timer.Id)) KillTimer(Ticker(), Timer.Id);
+}
 
 void TickSoon(TTimer::TNative& Timer) { PostMessageW(Ticker(), TickRequest, Timer.Id, 0); }
