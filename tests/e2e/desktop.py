@@ -19,12 +19,25 @@ STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
 # program's own pixels covers there.
 WM = os.environ.get("TOUGHLUCK_DESKTOP_WM", "openbox")
 SCALE = int(os.environ.get("TOUGHLUCK_DESKTOP_SCALE", "1"))
-# The keys each window manager closes the focused window with.
+# The keys each window manager closes the focused window with in its stock
+# configuration (fvwm binds none; bspwm leaves keys to a daemon of its own).
 CLOSE_KEYS = {
     "openbox": ("Alt_L", "F4"),
     "metacity": ("Alt_L", "F4"),
+    "marco": ("Alt_L", "F4"),
+    "kwin": ("Alt_L", "F4"),
+    "xfwm4": ("Alt_L", "F4"),
+    "icewm": ("Alt_L", "F4"),
+    "fluxbox": ("Alt_L", "F4"),
+    "jwm": ("Alt_L", "F4"),
+    "awesome": ("Super_L", "Shift_L", "c"),
     "i3": ("Alt_L", "Shift_L", "q"),
+    "herbstluftwm": ("Alt_L", "Shift_L", "c"),
 }
+# Window managers that tile: they give a window the size of its tile,
+# whatever it asks for; the first two announce no frame around it.
+TILING = {"i3", "bspwm", "herbstluftwm"}
+FRAMES_UNANNOUNCED = {"i3", "bspwm"}
 MOTIF_RESIZE, MOTIF_MOVE, MOTIF_CLOSE = 0x2, 0x4, 0x20  # functions of _MOTIF_WM_HINTS
 IMAGE_STRIP = 2 << 20  # the most bytes of screen fetched in one request
 # The events a request to the window manager is sent with.
@@ -249,9 +262,9 @@ class Desktop:
 
     def framed(self, window):
         """Whether the window manager has put its frame around the window;
-        i3 does not announce its frames, so there the window is taken as it
-        is mapped."""
-        return WM == "i3" or self.frame_extents(window) != (0, 0, 0, 0)
+        where it does not announce its frames, the window is taken as it is
+        mapped."""
+        return WM in FRAMES_UNANNOUNCED or self.frame_extents(window) != (0, 0, 0, 0)
 
     def motif_functions(self, window):
         """The window manager functions the window allows, by its Motif hints."""
@@ -325,9 +338,18 @@ class Desktop:
         own may; the window manager applies the window's size limits."""
         self.run("xdotool", "windowsize", str(window.id), str(width), str(height))
 
-    def keyboard_close(self):
-        """Presses the window manager's keys for closing the focused window."""
-        self.key(*CLOSE_KEYS[WM])
+    def window_manager_close(self, window):
+        """Closes the focused window the way the window manager's user does:
+        with its keys, with fvwm's close button at the right end of the
+        title bar, or with bspwm's command."""
+        if WM == "bspwm":
+            self.run("bspc", "node", "-c")
+        elif WM == "fvwm":
+            x, y, width, _ = self.client_geometry(window)
+            self.move_pointer(x + width - 9, y - 9)
+            self.button(1)
+        else:
+            self.key(*CLOSE_KEYS[WM])
 
     def taskbar_close(self, window):
         """Asks the window manager to close the window, as a taskbar does."""
@@ -542,6 +564,48 @@ class DesktopTest(unittest.TestCase):
                 d.ping(self.window)
                 self.assert_window_as_it_was(where)
 
+
+    def painted_to_the_edges(self):
+        """Whether the rightmost column and the bottom row of the client area
+        show the window's face, rather than what the program left unpainted."""
+        d = self.desktop
+        cx, cy, width, height = d.client_geometry(self.window)
+        face = self.face()
+        right = d.pixels(cx + width - 1, cy, 1, height)
+        bottom = d.pixels(cx, cy + height - 1, width, 1)
+        return all(p == face for row in right + bottom for p in row)
+
+    def exit_button_centred(self):
+        """The button drawn inside a panel that sits in the middle of the
+        client area as it is now (the window may still be settling into its
+        frame, and is not painted at once)."""
+        cx, cy, width, height = self.desktop.client_geometry(self.window)
+        button = find_whole_exit_button(self.desktop, self.window)
+        return button is not None and near(
+            (button[0] - MARGIN - cx, button[1] - MARGIN - cy),
+            (width // 2 - 76 * SCALE, height // 2 - 44 * SCALE), SLACK)
+
+    def assert_exit_button_ends_the_program(self):
+        """A click on the Exit button, reached as a user can, ends the program
+        with 0 and no box."""
+        d = self.desktop
+        # A move over the window's face lets the pointer rest on the button.
+        d.move_pointer(*self.client_to_screen(40, 300))
+        d.ping(self.window)
+        x, y, width, height = self.exit_button()
+        d.move_pointer(x + width // 2, y + height // 2)
+        d.ping(self.window)
+        d.button(1)
+
+        boxes = []
+
+        def ended():
+            boxes.extend(d.clients_titled(BOX))
+            return self.program.process.poll() is not None
+
+        d.wait_for(ended, "the program ended", timeout=2.0)
+        self.assertEqual(self.program.process.returncode, 0)
+        self.assertEqual(boxes, [])
 
 def sanitizer_report(text):
     return any(mark in text for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer",

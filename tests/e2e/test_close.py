@@ -26,7 +26,7 @@ class CloseTest(DesktopTest):
     def test_close_request_shows_the_box_and_the_window_stays(self):
         d = self.desktop
         self.assert_refused({
-            "keyboard": d.keyboard_close,
+            "window manager": lambda: d.window_manager_close(self.window),
             "WM_DELETE_WINDOW": lambda: d.delete_window(self.window),
             "taskbar": lambda: d.taskbar_close(self.window),
         })
@@ -70,25 +70,7 @@ class CloseTest(DesktopTest):
         d.wait_for(lambda: d.is_viewable(box), "the box back with the window")
 
     def test_click_on_the_exit_button_ends_the_program(self):
-        d = self.desktop
-        # A move over the window's face lets the pointer rest on the button.
-        d.move_pointer(*self.client_to_screen(40, 300))
-        d.ping(self.window)
-        x, y, width, height = self.exit_button()
-        d.move_pointer(x + width // 2, y + height // 2)
-        d.ping(self.window)
-        d.button(1)
-
-        boxes = []
-
-        def ended():
-            boxes.extend(d.clients_titled(BOX))
-            return self.program.process.poll() is not None
-
-        d.wait_for(ended, "the program ended", timeout=2.0)
-        self.assertEqual(self.program.process.returncode, 0)
-        self.assertEqual(boxes, [])
-
+        self.assert_exit_button_ends_the_program()
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,8 +3,8 @@
 
 import unittest
 
-from desktop import (MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE,
-                     WM, DesktopTest, differs_under_wine, find_whole_exit_button, near)
+from desktop import (MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE, WM,
+                     DesktopTest, differs_under_wine)
 
 MINIMUM_SIZE = (459 * SCALE, 267 * SCALE)  # outer, on the screen
 
@@ -60,26 +60,6 @@ class WindowTest(DesktopTest):
         outer = d.outer_geometry(self.window)[2:]
         self.assertLessEqual(outer[0], width + left + right)
         self.assertLessEqual(outer[1], height + top + bottom)
-
-    def painted_to_the_edges(self):
-        """Whether the rightmost column and the bottom row of the client area
-        show the window's face, rather than what the program left unpainted."""
-        d = self.desktop
-        cx, cy, width, height = d.client_geometry(self.window)
-        face = self.face()
-        right = d.pixels(cx + width - 1, cy, 1, height)
-        bottom = d.pixels(cx, cy + height - 1, width, 1)
-        return all(p == face for row in right + bottom for p in row)
-
-    def exit_button_centred(self):
-        """The button drawn inside a panel that sits in the middle of the
-        client area as it is now (the window may still be settling into its
-        frame, and is not painted at once)."""
-        cx, cy, width, height = self.desktop.client_geometry(self.window)
-        button = find_whole_exit_button(self.desktop, self.window)
-        return button is not None and near(
-            (button[0] - MARGIN - cx, button[1] - MARGIN - cy),
-            (width // 2 - 76 * SCALE, height // 2 - 44 * SCALE), SLACK)
 
 
 if __name__ == "__main__":
