@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The installed program as a desktop starts it and as a user ends it in an
-emergency, and its command line, which needs no display."""
+"""The program from its package as a desktop starts it and as a user ends it
+in an emergency, and its command line, which needs no display."""
 
 import os
 import signal
@@ -12,7 +12,8 @@ from Xlib import X
 from desktop import EXE, TITLE, Desktop
 
 APP_ID = "io.github.toughluck.Toughluck"
-ENTRY = "/usr/share/applications/%s.desktop" % APP_ID
+# The desktop entry, installed or pointed at the unpacked program.
+ENTRY = os.environ["TOUGHLUCK_ENTRY"]
 VERSION = os.environ["TOUGHLUCK_VERSION"]
 
 
