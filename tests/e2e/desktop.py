@@ -564,7 +564,6 @@ class DesktopTest(unittest.TestCase):
                 d.ping(self.window)
                 self.assert_window_as_it_was(where)
 
-
     def painted_to_the_edges(self):
         """Whether the rightmost column and the bottom row of the client area
         show the window's face, rather than what the program left unpainted."""
@@ -606,6 +605,7 @@ class DesktopTest(unittest.TestCase):
         d.wait_for(ended, "the program ended", timeout=2.0)
         self.assertEqual(self.program.process.returncode, 0)
         self.assertEqual(boxes, [])
+
 
 def sanitizer_report(text):
     return any(mark in text for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer",

@@ -72,5 +72,6 @@ class CloseTest(DesktopTest):
     def test_click_on_the_exit_button_ends_the_program(self):
         self.assert_exit_button_ends_the_program()
 
+
 if __name__ == "__main__":
     unittest.main()
