@@ -239,13 +239,20 @@ class Monkey:
 
     def under_pointer(self):
         """The windows under the pointer, from the top level down."""
-        chain, window = [], self.d.root
-        while True:
-            child = window.query_pointer().child
-            if not child:
-                return chain
-            chain.append(child.id)
-            window = child
+        # With the server held, no window on the way can go (a box closing,
+        # a frame given up) between one step down and the next.
+        self.d.d.grab_server()
+        try:
+            chain, window = [], self.d.root
+            while True:
+                child = window.query_pointer().child
+                if not child:
+                    return chain
+                chain.append(child.id)
+                window = child
+        finally:
+            self.d.d.ungrab_server()
+            self.d.d.flush()
 
     def refuse_button(self, number, held=False):
         """Why the button must not go down or up here, if so. Only our own
