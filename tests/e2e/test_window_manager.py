@@ -3,8 +3,8 @@
 on each window manager of the suite: the window as asked for, every close
 refused, the Exit button fleeing and still a way out."""
 
-from desktop import (MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SLACK, TILING, TITLE, WM,
-                     DesktopTest)
+from desktop import (FACE, MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SLACK, TILING, TITLE,
+                     WM, DesktopTest)
 
 
 class WindowManagerTest(DesktopTest):
@@ -23,6 +23,8 @@ class WindowManagerTest(DesktopTest):
 
     def test_close_requests_are_refused(self):
         d = self.desktop
+        # On fvwm the focus follows the pointer, and a new window gets none.
+        d.move_pointer(*self.client_to_screen(*FACE))
         self.assert_refused({
             "window manager": lambda: d.window_manager_close(self.window),
             "taskbar": lambda: d.taskbar_close(self.window),
