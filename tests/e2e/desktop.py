@@ -564,6 +564,16 @@ class DesktopTest(unittest.TestCase):
                 d.ping(self.window)
                 self.assert_window_as_it_was(where)
 
+    def wait_placed_as_asked(self):
+        """Waits for the outer geometry of the first showing: 80 % of the
+        desktop, centred, once the window has taken the frame the window
+        manager gave it into account."""
+        d = self.desktop
+        width, height = d.screen_size()
+        d.wait_near(lambda: d.outer_geometry(self.window),
+                    (width // 10, height // 10, width * 8 // 10, height * 8 // 10),
+                    "the outer geometry", SLACK)
+
     def painted_to_the_edges(self):
         """Whether the rightmost column and the bottom row of the client area
         show the window's face, rather than what the program left unpainted."""

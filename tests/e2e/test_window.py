@@ -27,12 +27,7 @@ class WindowTest(DesktopTest):
             d.wait_near(lambda: d.client_geometry(self.window), d.i3_tile(self.window),
                         "the client area on its tile")
         else:
-            # 80 % of the desktop, centred at the first showing, once the
-            # window has taken the frame the window manager gave it into account.
-            width, height = d.screen_size()
-            d.wait_near(lambda: d.outer_geometry(self.window),
-                        (width // 10, height // 10, width * 8 // 10, height * 8 // 10),
-                        "the outer geometry", SLACK)
+            self.wait_placed_as_asked()
 
     def test_client_area_is_painted_to_its_edges(self):
         self.desktop.wait_for(self.painted_to_the_edges, "the client area painted to its edges")

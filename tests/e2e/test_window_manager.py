@@ -3,8 +3,8 @@
 on each window manager of the suite: the window as asked for, every close
 refused, the Exit button fleeing and still a way out."""
 
-from desktop import (FACE, MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SLACK, TILING, TITLE,
-                     WM, DesktopTest)
+from desktop import (FACE, MARGIN, MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, TILING, TITLE, WM,
+                     DesktopTest)
 
 
 class WindowManagerTest(DesktopTest):
@@ -13,10 +13,7 @@ class WindowManagerTest(DesktopTest):
         self.assertEqual(d.title(self.window), TITLE)
         self.assertEqual(d.motif_functions(self.window), MOTIF_MOVE | MOTIF_RESIZE | MOTIF_CLOSE)
         if WM not in TILING:
-            width, height = d.screen_size()
-            d.wait_near(lambda: d.outer_geometry(self.window),
-                        (width // 10, height // 10, width * 8 // 10, height * 8 // 10),
-                        "the outer geometry", SLACK)
+            self.wait_placed_as_asked()
         # A tile is whatever size the window manager makes it.
         d.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
         d.wait_for(self.exit_button_centred, "the Exit button centred")
