@@ -33,6 +33,12 @@ hold_sudo() {
   (while kill -0 $$ 2>/dev/null; do sudo -n -v 2>/dev/null; sleep 60; done) </dev/null >/dev/null 2>&1 &
 }
 
+# apt_get ARGUMENT...: apt-get as root, through the sudo hold_sudo set,
+# asking nothing and saying little.
+apt_get() {
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o Dpkg::Use-Pty=0 "$@"
+}
+
 # Whether the package test installs the .deb on this machine, which changes
 # the system: only in CI, or when asked with TOUGHLUCK_TEST_INSTALL=1.
 package_test_installs() {
