@@ -5,6 +5,7 @@ server's windows, properties and pixels, and real input through XTest."""
 import collections
 import json
 import os
+import re
 import resource
 import subprocess
 import time
@@ -248,8 +249,20 @@ class Desktop:
             return False
         self.wait_for(answered, "an answer to the ping", timeout)
 
-    def i3_tile(self, window):
-        """The client rectangle i3 has given the window, by its own account."""
+    def tile(self, window):
+        """The client rectangle a tiling window manager has given the window,
+        by its own account."""
+        if WM == "bspwm":
+            client = json.loads(self.run("bspc", "query", "-T", "-n", str(window.id)))["client"]
+            # The rectangle's corner is that of the border around the window.
+            rect, border = client["tiledRectangle"], client["borderWidth"]
+            return (rect["x"] + border, rect["y"] + border, rect["width"], rect["height"])
+        if WM == "herbstluftwm":
+            geometry = self.run("herbstclient", "attr",
+                                "clients.0x%x.content_geometry" % window.id)
+            width, height, x, y = map(int, re.fullmatch(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s*",
+                                                        geometry).groups())
+            return (x, y, width, height)
         nodes = [json.loads(self.run("i3-msg", "-t", "get_tree"))]
         while nodes:
             node = nodes.pop()
@@ -425,12 +438,8 @@ class Program:
         closed: standard descriptors the program starts without;
         descriptors: the (soft, hard) limit on its open descriptors."""
         # A locale of its own, so that the tester's cannot bring up the
-        # locale gate's box instead of the window; and a runtime directory,
-        # as a desktop session has, without which Qt warns on stderr.
-        runtime = os.path.join(STATE, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8",
-                           XDG_RUNTIME_DIR=runtime)
+        # locale gate's box instead of the window.
+        environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
         environment.update(env or {})
         environment = {name: value for name, value in environment.items() if value is not None}
         self.process = subprocess.Popen(
@@ -538,9 +547,28 @@ class DesktopTest(unittest.TestCase):
         d.wait_for(lambda: box not in d.clients_titled(BOX), "the box dismissed")
 
     def place(self):
-        # The size may still change once while the program first fits its
-        # window into the frame; the place does not.
         return self.desktop.outer_geometry(self.window)[:2]
+
+    def settled_place(self):
+        """The window's outer place once the window manager has put it where
+        it stays: on its tile, or where the window asked to be. (The size may
+        still change once while the program first fits its window into the
+        frame; the place does not.) Under Wine, whose frames are measured its
+        own way, the place as it is."""
+        if WM in TILING:
+            self.wait_on_tile()
+        elif not WINE:
+            self.wait_placed_as_asked()
+        return self.place()
+
+    def wait_on_tile(self):
+        """Waits until the client area is the tile the window manager says
+        it has given the window."""
+        d = self.desktop
+        d.wait_for(lambda: d.client_geometry(self.window) == d.tile(self.window),
+                   "the client area on its tile",
+                   seen=lambda: "%s on the tile %s" % (d.client_geometry(self.window),
+                                                      d.tile(self.window)))
 
     def assert_window_as_it_was(self, where):
         self.assertTrue(self.program.alive())
@@ -551,7 +579,7 @@ class DesktopTest(unittest.TestCase):
         """Each close request, made with the window focused, brings up the
         box while the window stays; Return dismisses the box."""
         d = self.desktop
-        where = self.place()
+        where = self.settled_place()
         for name, request in requests.items():
             with self.subTest(name):
                 d.wait_for(lambda: d.d.get_input_focus().focus == self.window,

@@ -33,7 +33,7 @@ class CloseTest(DesktopTest):
 
     def test_twenty_close_requests_in_quick_succession(self):
         d = self.desktop
-        where = self.place()
+        where = self.settled_place()
         requests = [d.delete_window, d.net_close_window] * 10
         for number, request in enumerate(requests):
             request(self.window)

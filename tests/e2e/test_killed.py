@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import EXIT_SECONDS, TITLE, Desktop, Program
+from desktop import EXIT_SECONDS, TITLE, Desktop, Program, display_name
 
 BOX = "toughluck"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -55,6 +55,9 @@ class KilledTest(unittest.TestCase):
         self.assertEqual(started.returncode, 0, started.stdout + started.stderr)
         with open(os.path.join(state, "display")) as f:
             name = ":" + f.read().strip()
+        # A server started beside the test desktop's takes a display of its
+        # own rather than the socket of one in use.
+        self.assertNotEqual(name, display_name())
         d = Desktop(name)
         program, _ = self.start(d, {"DISPLAY": name})
         d.close()
@@ -63,6 +66,9 @@ class KilledTest(unittest.TestCase):
         self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
         _, stderr = program.stop()
         self.assertEqual(stderr, 'toughluck: lost the connection to the X display "%s"\n' % name)
+        # The killed server's socket file goes with the desktop.
+        subprocess.run([os.path.join(HERE, "desktop-stop"), state], check=True)
+        self.assertFalse(os.path.exists("/tmp/.X11-unix/X" + name[1:]))
 
 
 if __name__ == "__main__":

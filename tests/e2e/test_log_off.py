@@ -24,7 +24,7 @@ class LogOffTest(DesktopTest):
     env = {"WINEDEBUG": "-all,fixme+graphics"}
 
     def test_log_off_is_refused_with_the_box_and_the_reason(self):
-        where = self.place()
+        where = self.settled_place()
         session_end = subprocess.Popen(
             ["/usr/lib/wine/wine64", "wineboot", "--end-session"],
             env=dict(os.environ, DISPLAY=display_name(), WINEDEBUG="-all"),

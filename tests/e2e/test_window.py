@@ -3,7 +3,7 @@
 
 import unittest
 
-from desktop import (MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TITLE, WM,
+from desktop import (MOTIF_CLOSE, MOTIF_MOVE, MOTIF_RESIZE, SCALE, SLACK, TILING, TITLE, WM,
                      DesktopTest, differs_under_wine)
 
 MINIMUM_SIZE = (459 * SCALE, 267 * SCALE)  # outer, on the screen
@@ -21,11 +21,9 @@ class WindowTest(DesktopTest):
     @differs_under_wine("Wine sizes a window's frame by Windows' own measures, not by the frame "
                         "the X window manager draws, so the outer measures miss by that much")
     def test_placement(self):
-        d = self.desktop
-        if WM == "i3":
+        if WM in TILING:
             # A tiled window takes its tile, whatever size it asked for.
-            d.wait_near(lambda: d.client_geometry(self.window), d.i3_tile(self.window),
-                        "the client area on its tile")
+            self.wait_on_tile()
         else:
             self.wait_placed_as_asked()
 
@@ -35,7 +33,7 @@ class WindowTest(DesktopTest):
     def test_exit_button_is_centred_in_the_client_area(self):
         self.desktop.wait_for(self.exit_button_centred, "the Exit button centred")
 
-    @unittest.skipIf(WM == "i3", "i3 gives a tiled window the size of its tile")
+    @unittest.skipIf(WM in TILING, "a tiling window manager gives a window the size of its tile")
     @differs_under_wine("Wine takes a size the X window manager applies as it is, below the "
                         "window's minimum too, and measures the frame its own way")
     def test_window_stays_between_its_minimum_and_the_desktop(self):

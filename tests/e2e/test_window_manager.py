@@ -12,9 +12,11 @@ class WindowManagerTest(DesktopTest):
         d = self.desktop
         self.assertEqual(d.title(self.window), TITLE)
         self.assertEqual(d.motif_functions(self.window), MOTIF_MOVE | MOTIF_RESIZE | MOTIF_CLOSE)
-        if WM not in TILING:
-            self.wait_placed_as_asked()
         # A tile is whatever size the window manager makes it.
+        if WM in TILING:
+            self.wait_on_tile()
+        else:
+            self.wait_placed_as_asked()
         d.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
         d.wait_for(self.exit_button_centred, "the Exit button centred")
 
