@@ -6,6 +6,7 @@ ends it at once."""
 import os
 import resource
 import signal
+import socket
 import subprocess
 import tempfile
 import unittest
@@ -66,9 +67,16 @@ class KilledTest(unittest.TestCase):
         self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
         _, stderr = program.stop()
         self.assertEqual(stderr, 'toughluck: lost the connection to the X display "%s"\n' % name)
-        # The killed server's socket file goes with the desktop.
+        # The killed server's socket file goes with the desktop: a socket
+        # there now is that of a server that has taken the display since.
         subprocess.run([os.path.join(HERE, "desktop-stop"), state], check=True)
-        self.assertFalse(os.path.exists("/tmp/.X11-unix/X" + name[1:]))
+        with socket.socket(socket.AF_UNIX) as probe:
+            try:
+                probe.connect("/tmp/.X11-unix/X" + name[1:])
+            except FileNotFoundError:
+                pass
+            except ConnectionRefusedError:
+                self.fail("the killed server's socket file is left behind")
 
 
 if __name__ == "__main__":
