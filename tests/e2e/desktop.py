@@ -131,6 +131,16 @@ class Desktop:
         screen = self.d.screen()
         return (screen.width_in_pixels, screen.height_in_pixels)
 
+    def primary_corner(self):
+        """The top-left corner of the primary monitor on the screen, from
+        which the program counts its screen coordinates."""
+        for line in self.run("xrandr", "--listmonitors").splitlines()[1:]:
+            name, geometry = line.split()[1:3]
+            if "*" in name:
+                x, y = re.fullmatch(r"\d+/\d+x\d+/\d+\+(\d+)\+(\d+)", geometry).groups()
+                return (int(x), int(y))
+        return (0, 0)
+
     def client_windows(self):
         """Top-level client windows the window manager knows, newest last."""
         prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
@@ -594,23 +604,27 @@ class DesktopTest(unittest.TestCase):
 
     def wait_placed_as_asked(self):
         """Waits for the outer geometry of the first showing: 80 % of the
-        desktop, centred, once the window has taken the frame the window
-        manager gave it into account."""
+        desktop, centred on it as if it started at the primary monitor's
+        corner, once the window has taken the frame the window manager gave
+        it into account."""
         d = self.desktop
         width, height = d.screen_size()
+        x, y = d.primary_corner()
         d.wait_near(lambda: d.outer_geometry(self.window),
-                    (width // 10, height // 10, width * 8 // 10, height * 8 // 10),
+                    (x + width // 10, y + height // 10, width * 8 // 10, height * 8 // 10),
                     "the outer geometry", SLACK)
 
     def painted_to_the_edges(self):
         """Whether the rightmost column and the bottom row of the client area
-        show the window's face, rather than what the program left unpainted."""
+        show the window's face, rather than what the program left unpainted,
+        as far as they lie on the screen."""
         d = self.desktop
         cx, cy, width, height = d.client_geometry(self.window)
+        screen_width, screen_height = d.screen_size()
+        right, bottom = min(cx + width, screen_width), min(cy + height, screen_height)
         face = self.face()
-        right = d.pixels(cx + width - 1, cy, 1, height)
-        bottom = d.pixels(cx, cy + height - 1, width, 1)
-        return all(p == face for row in right + bottom for p in row)
+        edges = d.pixels(right - 1, cy, 1, bottom - cy) + d.pixels(cx, bottom - 1, right - cx, 1)
+        return all(p == face for row in edges for p in row)
 
     def exit_button_centred(self):
         """The button drawn inside a panel that sits in the middle of the

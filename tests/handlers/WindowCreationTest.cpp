@@ -5,6 +5,8 @@
 #include "FormFixture.h"
 #include "Screen.h"
 
+#include <QCursor>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -19,6 +21,11 @@ constexpr Placement Placements[] = {
     {1920, 1080, 192, 108, 1536, 864, 192, 108},
     {1366, 768, 136, 76, 1092, 614, 137, 77},
     {3840, 1080, 384, 108, 3072, 864, 384, 108},
+    // A 1280 x 1024 monitor left of the primary 1920 x 1080 one: the window
+    // is placed from the primary's corner and reaches past the desktop. (The
+    // offscreen platform takes the screen whose name sorts first for the
+    // primary.)
+    {3200, 1080, 320, 108, 2560, 864, 320, 108},
 };
 
 const Placement* PlacementForThisDesktop() {
@@ -48,6 +55,19 @@ private slots:
     QTRY_COMPARE(FormMain->Top(), Expected->ShownTop);
     QCOMPARE(FormMain->Width(), Expected->Width);
     QCOMPARE(FormMain->Height(), Expected->Height);
+  }
+
+  // Screen coordinates count from the primary monitor's top-left corner,
+  // for the window's place, the pointer and the way into the client area.
+  void ScreenCoordinatesCountFromThePrimaryMonitor() {
+    const QPoint Primary = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QCOMPARE(WidgetOf(FormMain)->frameGeometry().topLeft(),
+             Primary + QPoint(FormMain->Left(), FormMain->Top()));
+    const TPoint OnScreen{FormMain->Left() + 500, FormMain->Top() + 300};
+    QCursor::setPos(Primary + QPoint(OnScreen.X, OnScreen.Y));
+    QCOMPARE(Mouse->CursorPos(), std::optional<TPoint>(OnScreen));
+    const QPoint Client = WidgetOf(FormMain)->mapFromGlobal(QCursor::pos());
+    QCOMPARE(FormMain->ScreenToClient(OnScreen), (TPoint{Client.x(), Client.y()}));
   }
 
   void CreationCapturesTheMeasures() {

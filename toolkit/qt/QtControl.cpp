@@ -14,7 +14,8 @@ void SetControlBounds(TControl& Control, const TBounds& Bounds) {
 }
 
 TPoint ScreenToControl(const TControl& Control, TPoint Point) {
-  const QPoint Client = WidgetOf(&Control)->mapFromGlobal(QPoint(Point.X, Point.Y));
+  const QPoint Client =
+      WidgetOf(&Control)->mapFromGlobal(QPoint(Point.X, Point.Y) + DesktopOrigin());
   return {Client.x(), Client.y()};
 }
 

@@ -73,7 +73,7 @@ TMouseInput InputOf(const QMouseEvent* Event) {
   if (Input.Kind != TMouseInput::Move) Input.Button = ButtonOf(Event);
   Input.Shift = ShiftOfMouse(Event);
   const QPoint Client = Event->position().toPoint();
-  const QPoint Global = Event->globalPosition().toPoint();
+  const QPoint Global = Event->globalPosition().toPoint() - DesktopOrigin();
   Input.Client = {Client.x(), Client.y()};
   Input.OnScreen = {Global.x(), Global.y()};
   return Input;
@@ -157,14 +157,15 @@ QRect TFormWidget::ClientFor(const QRect& Outer) const {
 }
 
 TBounds FormOuterBounds(const TForm& Form) {
-  const QRect Outer = WidgetOf(&Form).OuterGeometry();
+  const QRect Outer = WidgetOf(&Form).OuterGeometry().translated(-DesktopOrigin());
   return {Outer.x(), Outer.y(), Outer.width(), Outer.height()};
 }
 
 void MoveForm(TForm& Form, std::optional<int> Left, std::optional<int> Top) {
   TFormWidget& Widget = WidgetOf(&Form);
+  const QPoint Origin = DesktopOrigin();
   QRect Outer = Widget.OuterGeometry();
-  Outer.moveTo(Left.value_or(Outer.x()), Top.value_or(Outer.y()));
+  Outer.moveTo(Left ? *Left + Origin.x() : Outer.x(), Top ? *Top + Origin.y() : Outer.y());
   Widget.SetOuterGeometry(Outer);
 }
 

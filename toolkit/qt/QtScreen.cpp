@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ScreenPort.h"
 
+#include "QtNative.h"
 #include "RawMotion.h"
 #include "X11Connection.h"
 
@@ -29,7 +30,7 @@ TPoint LogicalFromDevice(QPoint Device) {
   }
   if (!Under) return {Device.x(), Device.y()};
   const QPoint Origin = Under->geometry().topLeft();
-  const QPoint Logical = (Device - Origin) / Under->devicePixelRatio() + Origin;
+  const QPoint Logical = (Device - Origin) / Under->devicePixelRatio() + Origin - DesktopOrigin();
   return {Logical.x(), Logical.y()};
 }
 
@@ -46,6 +47,11 @@ std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
 }
 
 } // namespace
+
+QPoint DesktopOrigin() {
+  const QScreen* Primary = QGuiApplication::primaryScreen();
+  return Primary ? Primary->geometry().topLeft() : QPoint();
+}
 
 int NativeDesktopWidth() { return VirtualSize().width(); }
 
@@ -76,6 +82,6 @@ void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen) {
 // Qt's own answer on Wayland is where the pointer last entered a window.
 std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {
   if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);
-  const QPoint Where = QCursor::pos();
+  const QPoint Where = QCursor::pos() - DesktopOrigin();
   return TPoint{Where.x(), Where.y()};
 }
