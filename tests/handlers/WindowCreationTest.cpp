@@ -26,6 +26,8 @@ constexpr Placement Placements[] = {
     // offscreen platform takes the screen whose name sorts first for the
     // primary.)
     {3200, 1080, 320, 108, 2560, 864, 320, 108},
+    // A monitor above the primary one: placed from the primary's corner too.
+    {1920, 2160, 192, 216, 1536, 1728, 192, 216},
 };
 
 const Placement* PlacementForThisDesktop() {
