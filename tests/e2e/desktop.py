@@ -20,6 +20,9 @@ STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
 # program's own pixels covers there.
 WM = os.environ.get("TOUGHLUCK_DESKTOP_WM", "openbox")
 SCALE = int(os.environ.get("TOUGHLUCK_DESKTOP_SCALE", "1"))
+# Each monitor's own scale, where the desktop gives them one (the primary's
+# is SCALE).
+SCREEN_SCALES = os.environ.get("TOUGHLUCK_SCREEN_SCALES")
 # The keys each window manager closes the focused window with in its stock
 # configuration (fvwm binds none; bspwm leaves keys to a daemon of its own).
 CLOSE_KEYS = {
@@ -450,6 +453,8 @@ class Program:
         # A locale of its own, so that the tester's cannot bring up the
         # locale gate's box instead of the window.
         environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
+        if SCREEN_SCALES:
+            environment["QT_SCREEN_SCALE_FACTORS"] = SCREEN_SCALES
         environment.update(env or {})
         environment = {name: value for name, value in environment.items() if value is not None}
         self.process = subprocess.Popen(

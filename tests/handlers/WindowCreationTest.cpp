@@ -20,6 +20,8 @@ struct Placement {
 constexpr Placement Placements[] = {
     {1920, 1080, 192, 108, 1536, 864, 192, 108},
     {1366, 768, 136, 76, 1092, 614, 137, 77},
+    // One wide monitor, or two 3840 x 2160 ones side by side at scale 2,
+    // which make a desktop of 3840 x 1080 pixels of the program.
     {3840, 1080, 384, 108, 3072, 864, 384, 108},
     // A 1280 x 1024 monitor left of the primary 1920 x 1080 one: the window
     // is placed from the primary's corner and reaches past the desktop. (The
@@ -35,6 +37,18 @@ const Placement* PlacementForThisDesktop() {
     if (P.DesktopWidth == Screen->DesktopWidth() && P.DesktopHeight == Screen->DesktopHeight())
       return &P;
   return nullptr;
+}
+
+// Where Qt counts a point of the screen given in device pixels: in logical
+// pixels of the monitor that holds it, from that monitor's corner.
+QPoint QtPointAt(QPointF Device) {
+  for (const QScreen* Screen : QGuiApplication::screens()) {
+    const QPointF Corner = Screen->geometry().topLeft();
+    const QRectF Area(Corner, QSizeF(Screen->geometry().size()) * Screen->devicePixelRatio());
+    if (Area.contains(Device))
+      return (Corner + (Device - Corner) / Screen->devicePixelRatio()).toPoint();
+  }
+  return Device.toPoint();
 }
 
 } // namespace
@@ -59,17 +73,27 @@ private slots:
     QCOMPARE(FormMain->Height(), Expected->Height);
   }
 
-  // Screen coordinates count from the primary monitor's top-left corner,
-  // for the window's place, the pointer and the way into the client area.
+  // Screen coordinates count from the primary monitor's top-left corner, in
+  // pixels of the primary's scale, for the window's place, the pointer and
+  // the way into the client area: a pixel of the screen is a pixel of the
+  // client area all over the window, also on the far side of a seam between
+  // monitors, where Qt's own coordinates jump at any scale but 1.
   void ScreenCoordinatesCountFromThePrimaryMonitor() {
-    const QPoint Primary = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QScreen* Primary = QGuiApplication::primaryScreen();
+    const QPoint Corner = Primary->geometry().topLeft();
     QCOMPARE(WidgetOf(FormMain)->frameGeometry().topLeft(),
-             Primary + QPoint(FormMain->Left(), FormMain->Top()));
-    const TPoint OnScreen{FormMain->Left() + 500, FormMain->Top() + 300};
-    QCursor::setPos(Primary + QPoint(OnScreen.X, OnScreen.Y));
-    QCOMPARE(Mouse->CursorPos(), std::optional<TPoint>(OnScreen));
-    const QPoint Client = WidgetOf(FormMain)->mapFromGlobal(QCursor::pos());
-    QCOMPARE(FormMain->ScreenToClient(OnScreen), (TPoint{Client.x(), Client.y()}));
+             Corner + QPoint(FormMain->Left(), FormMain->Top()));
+    const TPoint Origin = FormMain->ScreenToClient({FormMain->Left(), FormMain->Top()});
+    for (const int Quarter : {1, 3}) {
+      const TPoint OnScreen{FormMain->Left() + FormMain->Width() * Quarter / 4,
+                            FormMain->Top() + 300};
+      QCursor::setPos(QtPointAt(QPointF(Corner) +
+                                QPointF(OnScreen.X, OnScreen.Y) * Primary->devicePixelRatio()));
+      QCOMPARE(Mouse->CursorPos(), std::optional<TPoint>(OnScreen));
+      const TPoint Client = FormMain->ScreenToClient(OnScreen);
+      QCOMPARE(Client.X - Origin.X, OnScreen.X - FormMain->Left());
+      QCOMPARE(Client.Y - Origin.Y, OnScreen.Y - FormMain->Top());
+    }
   }
 
   void CreationCapturesTheMeasures() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ControlPort.h"
+
+#include "DesktopSpace.h"
 #include "QtNative.h"
 
 void DestroyNative(TControl::TNative* Native) { delete Native; }
@@ -14,9 +16,7 @@ void SetControlBounds(TControl& Control, const TBounds& Bounds) {
 }
 
 TPoint ScreenToControl(const TControl& Control, TPoint Point) {
-  const QPoint Client =
-      WidgetOf(&Control)->mapFromGlobal(QPoint(Point.X, Point.Y) + DesktopOrigin());
-  return {Client.x(), Client.y()};
+  return PixelAt(WidgetFromDevice(*WidgetOf(&Control), DeviceFromProgram(Point)));
 }
 
 void InvalidateControl(TControl& Control) { WidgetOf(&Control)->update(); }

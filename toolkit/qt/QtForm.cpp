@@ -2,6 +2,7 @@
 #include "FormPort.h"
 
 #include "Application.h"
+#include "DesktopSpace.h"
 #include "FrameWatch.h"
 #include "QtKeys.h"
 #include "QtNative.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -56,7 +58,7 @@ TShiftState ShiftOfMouse(const QMouseEvent* Event) {
   return Shift;
 }
 
-TMouseInput InputOf(const QMouseEvent* Event) {
+TMouseInput InputOf(const QWidget& Widget, const QMouseEvent* Event) {
   TMouseInput Input;
   switch (Event->type()) {
   case QEvent::MouseButtonPress:
@@ -73,9 +75,8 @@ TMouseInput InputOf(const QMouseEvent* Event) {
   if (Input.Kind != TMouseInput::Move) Input.Button = ButtonOf(Event);
   Input.Shift = ShiftOfMouse(Event);
   const QPoint Client = Event->position().toPoint();
-  const QPoint Global = Event->globalPosition().toPoint() - DesktopOrigin();
   Input.Client = {Client.x(), Client.y()};
-  Input.OnScreen = {Global.x(), Global.y()};
+  Input.OnScreen = ProgramFromDevice(DeviceFromWidget(Widget, Event->position()));
   return Input;
 }
 
@@ -106,9 +107,11 @@ public:
 
   QRect OuterGeometry() const;
   void SetOuterGeometry(const QRect& Outer);
+  void SetOuterSize(std::optional<int> Width, std::optional<int> Height);
   QRect ClientFor(const QRect& Outer) const;
   QMarginsF CurrentFrame() const;
   void FollowFrame();
+  void FollowScreen();
   void WaitUntilExposed();
   // Lets the window manager's close requests reach OnCloseQuery and nothing
   // else; called once the native window exists.
@@ -144,6 +147,12 @@ QRect TFormWidget::OuterGeometry() const {
                RoundDown(Client.height() + Frame.top() + Frame.bottom()));
 }
 
+void TFormWidget::SetOuterSize(std::optional<int> Width, std::optional<int> Height) {
+  QRect Outer = OuterGeometry();
+  Outer.setSize(QSize(Width.value_or(Outer.width()), Height.value_or(Outer.height())));
+  SetOuterGeometry(Outer);
+}
+
 void TFormWidget::SetOuterGeometry(const QRect& Outer) {
   AskedOuter = Outer;
   setGeometry(ClientFor(Outer));
@@ -156,24 +165,46 @@ QRect TFormWidget::ClientFor(const QRect& Outer) const {
                RoundUp(Outer.height() - Frame.top() - Frame.bottom()));
 }
 
+// The window's outer rectangle is in Qt's pixels of the monitor it is on;
+// the program counts from the primary monitor's corner in pixels of the
+// primary's scale.
+qreal ProgramPixelsPerPixel(const QWidget& Widget) {
+  return Widget.devicePixelRatioF() / DesktopScale();
+}
+
 TBounds FormOuterBounds(const TForm& Form) {
-  const QRect Outer = WidgetOf(&Form).OuterGeometry().translated(-DesktopOrigin());
-  return {Outer.x(), Outer.y(), Outer.width(), Outer.height()};
+  const TFormWidget& Widget = WidgetOf(&Form);
+  const QRect Outer = Widget.OuterGeometry();
+  const TPoint Corner = ProgramFromDevice(
+      DeviceFromWidget(Widget, QPointF(Outer.topLeft() - Widget.geometry().topLeft())));
+  const qreal Ratio = ProgramPixelsPerPixel(Widget);
+  return {Corner.X, Corner.Y, RoundDown(Outer.width() * Ratio), RoundDown(Outer.height() * Ratio)};
+}
+
+// The window goes onto the monitor under the middle of its new place, in
+// that monitor's pixels: Qt draws it at that monitor's scale.
+void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
+  const QPointF Corner = DeviceFromProgram({Bounds.Left, Bounds.Top});
+  const QSizeF Size = QSizeF(Bounds.Width, Bounds.Height) * DesktopScale();
+  const QScreen* Target = ScreenAtDevice(Corner + QPointF(Size.width(), Size.height()) / 2);
+  const QPointF Place = Target ? QtFromDevice(Corner, *Target) : Corner;
+  const QSizeF Extent = Target ? Size / Target->devicePixelRatio() : Size;
+  Widget.SetOuterGeometry(QRect(RoundDown(Place.x()), RoundDown(Place.y()),
+                                RoundDown(Extent.width()), RoundDown(Extent.height())));
 }
 
 void MoveForm(TForm& Form, std::optional<int> Left, std::optional<int> Top) {
-  TFormWidget& Widget = WidgetOf(&Form);
-  const QPoint Origin = DesktopOrigin();
-  QRect Outer = Widget.OuterGeometry();
-  Outer.moveTo(Left ? *Left + Origin.x() : Outer.x(), Top ? *Top + Origin.y() : Outer.y());
-  Widget.SetOuterGeometry(Outer);
+  TBounds Bounds = FormOuterBounds(Form);
+  Bounds.Left = Left.value_or(Bounds.Left);
+  Bounds.Top = Top.value_or(Bounds.Top);
+  SetProgramBounds(WidgetOf(&Form), Bounds);
 }
 
 void ResizeForm(TForm& Form, std::optional<int> Width, std::optional<int> Height) {
-  TFormWidget& Widget = WidgetOf(&Form);
-  QRect Outer = Widget.OuterGeometry();
-  Outer.setSize(QSize(Width.value_or(Outer.width()), Height.value_or(Outer.height())));
-  Widget.SetOuterGeometry(Outer);
+  TBounds Bounds = FormOuterBounds(Form);
+  Bounds.Width = Width.value_or(Bounds.Width);
+  Bounds.Height = Height.value_or(Bounds.Height);
+  SetProgramBounds(WidgetOf(&Form), Bounds);
 }
 
 TSize FormClientSize(const TForm& Form) {
@@ -182,13 +213,14 @@ TSize FormClientSize(const TForm& Form) {
 }
 
 void ResizeFormClient(TForm& Form, std::optional<int> Width, std::optional<int> Height) {
-  const QMarginsF& Frame = WidgetOf(&Form).Frame;
+  TFormWidget& Widget = WidgetOf(&Form);
+  const QMarginsF& Frame = Widget.Frame;
   const auto Outer = [](std::optional<int> Client, qreal Frame) -> std::optional<int> {
     if (!Client) return std::nullopt;
     return RoundDown(*Client + Frame);
   };
-  ResizeForm(Form, Outer(Width, Frame.left() + Frame.right()),
-             Outer(Height, Frame.top() + Frame.bottom()));
+  Widget.SetOuterSize(Outer(Width, Frame.left() + Frame.right()),
+                      Outer(Height, Frame.top() + Frame.bottom()));
 }
 
 void SetFormTitle(TForm& Form, const AnsiString& Title) {
@@ -224,8 +256,10 @@ void ApplyFormSizeLimits(TForm& Form) {
   Widget.setMinimumSize(
       std::max(0, RoundUp(Constraints.MinWidth() - Frame.left() - Frame.right())),
       std::max(0, RoundUp(Constraints.MinHeight() - Frame.top() - Frame.bottom())));
-  Widget.setMaximumSize(std::max(Widget.minimumWidth(), Screen->DesktopWidth()),
-                        std::max(Widget.minimumHeight(), Screen->DesktopHeight()));
+  const qreal Ratio = ProgramPixelsPerPixel(Widget);
+  Widget.setMaximumSize(
+      std::max(Widget.minimumWidth(), RoundDown(Screen->DesktopWidth() / Ratio)),
+      std::max(Widget.minimumHeight(), RoundDown(Screen->DesktopHeight() / Ratio)));
 }
 
 // The window manager announces its frame in device pixels where it can; Qt's
@@ -248,27 +282,46 @@ void TFormWidget::FollowFrame() {
   const QMarginsF Before = std::exchange(Frame, Now);
   Form.ApplySizeLimits();
   if (!AskedOuter) return;
-  // A size or place that differs from the one asked for is the window
-  // manager's choice (a tile, its own placement), and stays. The place
+  // A measure that differs from the one asked for is the window manager's
+  // choice (a tile, its own placement, a window kept on one monitor), and
+  // stays; each measure on its own, since a window manager that confines
+  // the window's width to a monitor leaves its height as asked. The place
   // counts as asked anywhere from the client's asked place to that place
   // moved by the new frame: window managers read it as the client's or the
   // frame's, and fvwm, placing a new window, moves it by part of its title.
   const QRect Current = geometry();
-  const bool SizeAsAsked = WithinOnePixel(Current.width(), AskedClient.width()) &&
-                           WithinOnePixel(Current.height(), AskedClient.height());
-  const bool PlaceAsAsked =
-      BetweenWithinOnePixel(Current.x(), AskedClient.x(),
-                            AskedClient.x() + RoundUp(Now.left() - Before.left())) &&
-      BetweenWithinOnePixel(Current.y(), AskedClient.y(),
-                            AskedClient.y() + RoundUp(Now.top() - Before.top()));
-  if (!SizeAsAsked && !PlaceAsAsked) {
+  const bool WidthAsAsked = WithinOnePixel(Current.width(), AskedClient.width());
+  const bool HeightAsAsked = WithinOnePixel(Current.height(), AskedClient.height());
+  const bool LeftAsAsked = BetweenWithinOnePixel(
+      Current.x(), AskedClient.x(), AskedClient.x() + RoundUp(Now.left() - Before.left()));
+  const bool TopAsAsked = BetweenWithinOnePixel(
+      Current.y(), AskedClient.y(), AskedClient.y() + RoundUp(Now.top() - Before.top()));
+  if (!WidthAsAsked && !HeightAsAsked && !LeftAsAsked && !TopAsAsked) {
     AskedOuter.reset();
     return;
   }
   const QRect Fitted = ClientFor(*AskedOuter);
-  setGeometry(QRect(PlaceAsAsked ? Fitted.topLeft() : Current.topLeft(),
-                    SizeAsAsked ? Fitted.size() : Current.size()));
+  setGeometry(QRect(LeftAsAsked ? Fitted.x() : Current.x(), TopAsAsked ? Fitted.y() : Current.y(),
+                    WidthAsAsked ? Fitted.width() : Current.width(),
+                    HeightAsAsked ? Fitted.height() : Current.height()));
   AskedClient = geometry();
+}
+
+// Where a monitor goes away, Qt moves the window onto another one and draws
+// it at that one's scale, but leaves the widget's geometry in the old
+// monitor's pixels: the window takes the native window's geometry back, so
+// that its controls and its paint cover all of it again. Its limits, in
+// the old monitor's pixels until then, would bend that geometry; they
+// follow it, and a window larger than what is left of the desktop shrinks
+// to fit.
+void TFormWidget::FollowScreen() {
+  const QRect Native = windowHandle()->geometry();
+  if (Native != geometry()) {
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(Native);
+  }
+  Form.ApplySizeLimits();
+  update();
 }
 
 void ShowForm(TForm& Form, bool First) {
@@ -276,6 +329,9 @@ void ShowForm(TForm& Form, bool First) {
   Widget.show();
   if (First) {
     Widget.GuardCloseRequests();
+    QObject::connect(
+        Widget.windowHandle(), &QWindow::screenChanged, &Widget,
+        [&Widget] { Widget.FollowScreen(); }, Qt::QueuedConnection);
     Widget.FrameWatch = std::make_unique<TFrameWatch>(Widget, [&Widget] { Widget.FollowFrame(); });
   }
   Widget.ShownBefore = true;
@@ -372,7 +428,7 @@ bool TFormWidget::event(QEvent* Event) {
   case QEvent::MouseButtonDblClick:
   case QEvent::MouseButtonRelease:
   case QEvent::MouseMove:
-    Form.RouteMouse(InputOf(static_cast<QMouseEvent*>(Event)));
+    Form.RouteMouse(InputOf(*this, static_cast<QMouseEvent*>(Event)));
     return true;
   case QEvent::KeyPress: {
     auto* KeyEvent = static_cast<QKeyEvent*>(Event);

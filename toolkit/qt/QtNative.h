@@ -44,10 +44,5 @@ inline QString ToQString(const AnsiString& Text) {
   return QString::fromLatin1(Text.Data(), Text.Length());
 }
 
-// Where the program's screen coordinates start, in Qt's coordinates of the
-// whole desktop: the primary monitor's top-left corner, wherever the other
-// monitors lie around it.
-QPoint DesktopOrigin();
-
 // The face of a control in its colour.
 void FillBackground(const TControl& Control, QPainter& Painter);

@@ -31,7 +31,7 @@ std::unique_ptr<TRawMotionWatch> TRawMotionWatch::Start() {
   const xcb_query_extension_reply_t* Extension = xcb_get_extension_data(Connection, &xcb_input_id);
   if (!Extension || !Extension->present) return nullptr;
 
-  const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+  const xcb_window_t Root = X11RootWindow(Connection);
   const xcb_void_cookie_t Request = SelectRawMotion(Connection, Root, true);
   return std::unique_ptr<TRawMotionWatch>(
       new TRawMotionWatch(Extension->major_opcode, Root, Request.sequence));

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: MIT
+"""A desktop of several monitors: the box over the window, the poll's reading
+of the pointer agreeing with the panel after a resize, and a monitor that
+goes away while the program runs."""
+
+import re
+
+from desktop import BOX, SCALE, SLACK, DesktopTest
+
+
+class MonitorsTest(DesktopTest):
+    def test_the_window_is_as_tall_as_asked_whatever_width_it_is_given(self):
+        # Some window managers keep a window on one monitor or inside the
+        # screen: they choose its width or its place across, and the window
+        # takes that, frame and all, while its height stays as asked.
+        d = self.desktop
+        _, height = d.screen_size()
+        _, y = d.primary_corner()
+        d.wait_near(lambda: (d.outer_geometry(self.window)[1], d.outer_geometry(self.window)[3]),
+                    (y + height // 10, height * 8 // 10), "the outer top and height", SLACK)
+
+    def test_the_box_comes_up_over_the_window(self):
+        d = self.desktop
+        d.delete_window(self.window)
+        box = self.wait_box()
+        x, y, width, height = d.outer_geometry(self.window)
+        bx, by, bwidth, bheight = d.outer_geometry(box)
+        middle = (bx + bwidth // 2, by + bheight // 2)
+        self.assertTrue(x <= middle[0] < x + width and y <= middle[1] < y + height,
+                        "the box %s over the window %s" % ((bx, by, bwidth, bheight),
+                                                           (x, y, width, height)))
+        self.dismiss(box)
+
+    def test_after_a_resize_a_jump_onto_the_button_is_dodged(self):
+        d = self.desktop
+        _, _, width, height = d.client_geometry(self.window)
+        size = (width - 200 * SCALE, height - 100 * SCALE)
+        d.resize(self.window, *size)
+        d.wait_for(lambda: d.client_geometry(self.window)[2:] == size, "the window resized")
+        d.wait_for(self.exit_button_centred, "the Exit button centred again")
+        button = self.exit_button()
+        pointer = (button[0] + 20 * SCALE, button[1] + 8 * SCALE)
+        d.move_pointer(*pointer)
+        self.wait_button(lambda b: b != button, "the button moved from under the pointer")
+
+    def test_a_monitor_going_away_leaves_the_window_whole(self):
+        d = self.desktop
+        name, geometry = next((name, geometry) for name, geometry in monitors(d)
+                              if not name.startswith("*"))
+        d.run("xrandr", "--delmonitor", name)
+        self.addCleanup(d.run, "xrandr", "--setmonitor", name, geometry, "none")
+        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        d.ping(self.window)
+        self.assertTrue(self.program.alive())
+        # Whatever the window showed before is painted over: one Exit button,
+        # in the middle of the client area, and the face to the edges.
+        d.wait_for(self.exit_button_centred, "the Exit button centred, and nothing else drawn")
+        d.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
+        self.assertEqual(d.clients_titled(BOX), [])
+
+
+def monitors(desktop):
+    """The RandR monitors as (name, geometry), the primary's name marked with
+    a *."""
+    listed = desktop.run("xrandr", "--listmonitors").splitlines()[1:]
+    return [re.match(r"\s*\d+: \+?(\S+) (\S+)", line).groups() for line in listed]

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The program's screen coordinates: one plane over every monitor, counted
+// from the primary monitor's top-left corner, in pixels of the primary
+// monitor's scale. The X server counts device pixels over the whole screen;
+// Qt counts each monitor in logical pixels of its own from the monitor's
+// top-left corner, so that at any scale but 1 its monitors leave gaps or
+// overlap. Every place and pointer reading the program sees goes through
+// the device pixels in between.
+#pragma once
+
+#include "Types.h"
+
+#include <QPointF>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+// Device pixels per pixel of the program: the primary monitor's scale.
+qreal DesktopScale();
+
+// The box around every monitor, in the program's pixels.
+QSize DesktopSize();
+
+// The pixel that holds a point.
+TPoint PixelAt(QPointF Point);
+
+QPointF DeviceFromProgram(TPoint Point);
+TPoint ProgramFromDevice(QPointF Device);
+
+// The pointer, read in device pixels, in the program's. A pixel of the
+// program at a scale above 1 spans several device pixels, and the reading
+// keeps the one it came from: converted back, as it is on its way into a
+// control, it lands on the same device pixel, so that the pointer is found
+// in a control exactly where it is on the screen.
+TPoint ProgramFromPointer(QPointF Device);
+
+// The monitor that holds a point of the screen, or else the nearest one.
+QScreen* ScreenAtDevice(QPointF Device);
+
+// Between Qt's logical coordinates on a monitor and the screen's device
+// pixels.
+QPointF DeviceFromQt(QPointF Logical, const QScreen& Screen);
+QPointF QtFromDevice(QPointF Device, const QScreen& Screen);
+
+// Between a widget's own coordinates and the screen's device pixels. A
+// window is drawn at one scale all over, that of the monitor Qt has put it
+// on, also where it reaches onto others. The way into a widget, which finds
+// the pointer in a control, is exact to the device pixel; the way out, for
+// the window's place and the input's, to Qt's rounding.
+QPointF DeviceFromWidget(const QWidget& Widget, QPointF Local);
+QPointF WidgetFromDevice(const QWidget& Widget, QPointF Device);
