@@ -13,11 +13,9 @@
 
 namespace {
 
-// Qt keeps each monitor's top-left corner where the X server has it and
-// scales only what lies beyond it.
 QRectF DeviceGeometry(const QScreen& Screen) {
   const QRect Logical = Screen.geometry();
-  return QRectF(Logical.topLeft(), QSizeF(Logical.size()) * Screen.devicePixelRatio());
+  return QRectF(Logical.topLeft(), QSizeF(Logical.size()) * DevicePixelsPerPixel(Screen));
 }
 
 QPointF PrimaryCorner() {
@@ -72,7 +70,7 @@ QPointF WindowCorner(const QWidget& Window) {
 // server is asked.
 QPointF ExactWindowCorner(const QWidget& Window) {
   const QWindow* Native = Window.windowHandle();
-  if (Native && Native->devicePixelRatio() != 1) {
+  if (Native && DevicePixelsPerPixel(Window) != 1) {
     if (const std::optional<QPointF> Corner = X11WindowCorner(*Native)) return *Corner;
   }
   return WindowCorner(Window);
@@ -82,9 +80,24 @@ QPointF ExactWindowCorner(const QWidget& Window) {
 
 TPoint PixelAt(QPointF Point) { return {Floor(Point.x()), Floor(Point.y())}; }
 
+// On X11, and off any screen, Qt keeps each monitor's top-left corner where
+// the X server has it and scales only what lies beyond it. A Wayland
+// compositor lays its outputs out in its own logical pixels, without gaps,
+// and Qt takes that layout as it is: there those are the device pixels.
+qreal DevicePixelsPerPixel(const QScreen& Screen) {
+  static const bool Wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return Wayland ? 1 : Screen.devicePixelRatio();
+}
+
+qreal DevicePixelsPerPixel(const QWidget& Window) {
+  const QWindow* Native = Window.windowHandle();
+  const QScreen* Screen = Native ? Native->screen() : Window.screen();
+  return Screen ? DevicePixelsPerPixel(*Screen) : 1;
+}
+
 qreal DesktopScale() {
   const QScreen* Primary = QGuiApplication::primaryScreen();
-  return Primary ? Primary->devicePixelRatio() : 1;
+  return Primary ? DevicePixelsPerPixel(*Primary) : 1;
 }
 
 // No screen at all for a moment, where the last Wayland output or X monitor
@@ -125,21 +138,21 @@ QScreen* ScreenAtDevice(QPointF Device) {
 
 QPointF DeviceFromQt(QPointF Logical, const QScreen& Screen) {
   const QPointF Corner(Screen.geometry().topLeft());
-  return Corner + (Logical - Corner) * Screen.devicePixelRatio();
+  return Corner + (Logical - Corner) * DevicePixelsPerPixel(Screen);
 }
 
 QPointF QtFromDevice(QPointF Device, const QScreen& Screen) {
   const QPointF Corner(Screen.geometry().topLeft());
-  return Corner + (Device - Corner) / Screen.devicePixelRatio();
+  return Corner + (Device - Corner) / DevicePixelsPerPixel(Screen);
 }
 
 QPointF DeviceFromWidget(const QWidget& Widget, QPointF Local) {
   const QWidget& Window = *Widget.window();
-  return WindowCorner(Window) + Widget.mapTo(&Window, Local) * Window.devicePixelRatioF();
+  return WindowCorner(Window) + Widget.mapTo(&Window, Local) * DevicePixelsPerPixel(Window);
 }
 
 QPointF WidgetFromDevice(const QWidget& Widget, QPointF Device) {
   const QWidget& Window = *Widget.window();
-  const QPointF InWindow = (Device - ExactWindowCorner(Window)) / Window.devicePixelRatioF();
+  const QPointF InWindow = (Device - ExactWindowCorner(Window)) / DevicePixelsPerPixel(Window);
   return Widget.mapFrom(&Window, InWindow);
 }

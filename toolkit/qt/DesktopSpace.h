@@ -16,6 +16,11 @@
 class QScreen;
 class QWidget;
 
+// Device pixels per pixel of Qt's on a monitor, and in a window, which Qt
+// draws at the scale of the monitor it has put it on.
+qreal DevicePixelsPerPixel(const QScreen& Screen);
+qreal DevicePixelsPerPixel(const QWidget& Window);
+
 // Device pixels per pixel of the program: the primary monitor's scale.
 qreal DesktopScale();
 

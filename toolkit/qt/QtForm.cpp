@@ -169,7 +169,7 @@ QRect TFormWidget::ClientFor(const QRect& Outer) const {
 // the program counts from the primary monitor's corner in pixels of the
 // primary's scale.
 qreal ProgramPixelsPerPixel(const QWidget& Widget) {
-  return Widget.devicePixelRatioF() / DesktopScale();
+  return DevicePixelsPerPixel(Widget) / DesktopScale();
 }
 
 TBounds FormOuterBounds(const TForm& Form) {
@@ -188,7 +188,7 @@ void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
   const QSizeF Size = QSizeF(Bounds.Width, Bounds.Height) * DesktopScale();
   const QScreen* Target = ScreenAtDevice(Corner + QPointF(Size.width(), Size.height()) / 2);
   const QPointF Place = Target ? QtFromDevice(Corner, *Target) : Corner;
-  const QSizeF Extent = Target ? Size / Target->devicePixelRatio() : Size;
+  const QSizeF Extent = Target ? Size / DevicePixelsPerPixel(*Target) : Size;
   Widget.SetOuterGeometry(QRect(RoundDown(Place.x()), RoundDown(Place.y()),
                                 RoundDown(Extent.width()), RoundDown(Extent.height())));
 }
