@@ -5,10 +5,12 @@ goes away while the program runs."""
 
 import re
 
-from desktop import BOX, SCALE, SLACK, DesktopTest
+from desktop import BOX, SCALE, SLACK, DesktopTest, differs_under_wine
 
 
 class MonitorsTest(DesktopTest):
+    @differs_under_wine("Wine sizes a window's frame by Windows' own measures, not by the frame "
+                        "the X window manager draws, so the outer measures miss by that much")
     def test_the_window_is_as_tall_as_asked_whatever_width_it_is_given(self):
         # Some window managers keep a window on one monitor or inside the
         # screen: they choose its width or its place across, and the window

@@ -3,9 +3,12 @@
 
 #include "Forms.h"
 
+#include "BoxOverOwner.h"
 #include "MessageWindow.h"
 #include "NativeControl.h"
 #include "SessionEnd.h"
+
+#include <optional>
 
 // A message-only window takes the quit request, also while a message box
 // runs its own loop.
@@ -59,7 +62,10 @@ bool HandleMessagesOrWait(TApplication::TNative&) {
 
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner) {
   GiveSessionEndReason(Text.ToStringView());
-  return MessageBoxW(Owner ? Owner->Native().Window : nullptr, WideOf(Text.ToStringView()).c_str(),
+  const HWND OwnerWindow = Owner ? Owner->Native().Window : nullptr;
+  std::optional<TBoxOverOwner> OverOwner;
+  if (OwnerWindow) OverOwner.emplace(OwnerWindow);
+  return MessageBoxW(OwnerWindow, WideOf(Text.ToStringView()).c_str(),
                      WideOf(Caption.ToStringView()).c_str(), static_cast<UINT>(Flags));
 }
 
