@@ -17,8 +17,8 @@ constexpr const char Usage[] =
     "A joke program: its window refuses every request to close it.\n"
     "The only way out is its Exit button, which keeps away from the pointer.\n"
     "\n"
-    "  -h, --help, /?   print this help and exit\n"
-    "  --version        print the version and exit\n";
+    "  -h, --help, /?   show this help and exit\n"
+    "  --version        show the version and exit\n";
 
 // /? is how Windows programs are asked for their help.
 bool AsksForHelp(std::string_view Argument) {

@@ -3,10 +3,12 @@
 test's own: the installer installs for the user alone and without a word,
 leaves a Start-menu entry that starts the program and an entry among the
 installed programs, and its silent uninstall leaves nothing of it behind;
-the portable zip runs where it is unpacked."""
+both end a toughluck that runs, which refuses to close; an upgrade goes
+where the program is; the portable zip runs where it is unpacked."""
 
 import glob
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -19,22 +21,40 @@ PREFIX = os.environ["WINEPREFIX"]
 INSTALLER = os.environ["TOUGHLUCK_INSTALLER"]
 ZIP = os.environ["TOUGHLUCK_ZIP"]
 VERSION = os.environ["TOUGHLUCK_VERSION"]
+# Where the pictures of the wizard go, for a person to look at.
+PICTURES = os.environ["TOUGHLUCK_PICTURES"]
 # Wine mirrors Start-menu entries into the Linux desktop's menus of the user
 # running the test; not here.
 WINE_ENVIRONMENT = {"WINEDEBUG": "-all",
                     "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
-KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.toughluck.Toughluck"
+PROGRAMS_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+KEY = PROGRAMS_KEY + r"\io.github.toughluck.Toughluck"
+SESSION_MANAGER = r"HKLM\System\CurrentControlSet\Control\Session Manager"
 SHORTCUTS = "drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 
 
-def wine(*args, output=subprocess.PIPE):
-    """Runs a Windows program to its end and gives what it printed; a
-    program that starts another one that lives on wants its output elsewhere
-    than in a pipe, which would stay open."""
-    return subprocess.run(["/usr/lib/wine/wine64", *args], check=True, stdout=output,
+def wine(*args, output=subprocess.PIPE, check=True):
+    """Runs a Windows program to its end and gives what it printed (or its
+    exit code, unchecked); a program that starts another one that lives on
+    wants its output elsewhere than in a pipe, which would stay open."""
+    done = subprocess.run(["/usr/lib/wine/wine64", *args], check=check, stdout=output,
                           stderr=output, timeout=60, text=True,
-                          env=dict(os.environ, DISPLAY=display_name(),
-                                   **WINE_ENVIRONMENT)).stdout
+                          env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
+    return done.stdout if check else done.returncode
+
+
+def start(*args):
+    """Starts a Windows program that lives on; it is waited for at the end."""
+    return subprocess.Popen(["/usr/lib/wine/wine64", *args], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
+
+
+def quiet_uninstall(entry):
+    """Runs the entry's quiet uninstall command, as Windows would, and gives
+    its exit code."""
+    exe, arguments = re.fullmatch(r'"([^"]+)" (.*)', entry["QuietUninstallString"]).groups()
+    return wine(exe, *arguments.split(" ", 1), check=False)
 
 
 def uninstall_entry():
@@ -52,10 +72,33 @@ def uninstall_entry():
     return entry
 
 
+def pending_removals():
+    """The files and folders Windows is to remove when it starts next, in
+    its order."""
+    try:
+        listing = wine("reg", "query", SESSION_MANAGER, "/v", "PendingFileRenameOperations")
+    except subprocess.CalledProcessError:
+        return []
+    value = listing.split("REG_MULTI_SZ", 1)[1].strip()
+    return [item[len("\\??\\"):].rstrip("\\") for item in value.split("\\0")
+            if item.startswith("\\??\\")]
+
+
 def unix_path(windows_path):
     drive, rest = windows_path.split(":\\", 1)
     assert drive.upper() == "C", windows_path
     return os.path.join(PREFIX, "drive_c", *rest.split("\\"))
+
+
+def user_files():
+    """Every file and folder in the users' folders of the prefix, and the
+    key of the user's installed programs where there is one."""
+    root = os.path.join(PREFIX, "drive_c", "users")
+    found = {os.path.relpath(os.path.join(folder, name), root)
+             for folder, folders, files in os.walk(root) for name in folders + files}
+    if wine("reg", "query", PROGRAMS_KEY, check=False) == 0:
+        found.add(PROGRAMS_KEY)
+    return found
 
 
 def traces():
@@ -82,11 +125,37 @@ class WindowsPackageTest(unittest.TestCase):
         d = self.desktop
         window = d.wait_window(TITLE, timeout=30.0)
         d.wait_for(lambda: d.is_viewable(window), "the window shown")
+        self.end(window)
+
+    def end(self, window):
+        d = self.desktop
         os.kill(d.pid(window), signal.SIGKILL)
         d.wait_for(lambda: d.find(TITLE) is None, "the window gone")
 
+    def assert_nothing_left(self, before):
+        """Nothing of the program is left, nor anything else the installer
+        made: the files of the user's folders and the programs' entries are
+        as they were before it ran. The uninstaller's own file goes once it
+        has ended."""
+        self.desktop.wait_for(lambda: traces() == [] and user_files() == before,
+                              "nothing of the program left", timeout=30.0,
+                              seen=lambda: repr((traces(), user_files() ^ before)))
+        self.assertIsNone(uninstall_entry())
+
+    def install_and_start(self, *options):
+        """Installs silently and starts the installed program: its entry and
+        its window."""
+        self.assertEqual(wine(INSTALLER, "/S", *options, check=False), 0)
+        entry = uninstall_entry()
+        program = start(entry["InstallLocation"] + r"\toughluck.exe")
+        self.addCleanup(program.wait)
+        window = self.desktop.wait_window(TITLE, timeout=30.0)
+        self.desktop.wait_for(lambda: self.desktop.is_viewable(window), "the window shown")
+        return entry, window
+
     def test_install_start_and_uninstall(self):
         self.assertEqual(traces(), [])
+        before = user_files()
         wine(INSTALLER, "/S")
 
         entry = uninstall_entry()
@@ -99,8 +168,9 @@ class WindowsPackageTest(unittest.TestCase):
         self.assertEqual(entry["DisplayVersion"], VERSION)
         self.assertEqual(entry["Publisher"], "The toughluck developers")
         self.assertEqual(entry["DisplayIcon"], exe + ",0")
-        self.assertEqual(entry["UninstallString"], '"%s\\uninstall.exe"' % folder)
-        self.assertEqual(entry["QuietUninstallString"], '"%s\\uninstall.exe" /S' % folder)
+        self.assertEqual(entry["UninstallString"], '"%s\\uninstall.exe" _?=%s' % (folder, folder))
+        self.assertEqual(entry["QuietUninstallString"],
+                         '"%s\\uninstall.exe" /S _?=%s' % (folder, folder))
         self.assertGreater(int(entry["EstimatedSize"], 16), 100)  # in KB
 
         shortcuts = glob.glob(os.path.join(PREFIX, SHORTCUTS, "toughluck.lnk"))
@@ -110,11 +180,127 @@ class WindowsPackageTest(unittest.TestCase):
         wine("start", "/unix", shortcuts[0], output=subprocess.DEVNULL)
         self.assert_window_and_end_it()
 
-        wine(unix_path(folder + r"\uninstall.exe"), "/S")
-        # The uninstaller runs on from a copy of itself, so that it can
-        # delete its own file.
-        self.desktop.wait_for(lambda: traces() == [], "nothing of the program left",
-                              timeout=30.0, seen=lambda: repr(traces()))
+        self.assertEqual(quiet_uninstall(entry), 0)
+        self.assert_nothing_left(before)
+
+    def test_a_silent_uninstall_ends_a_running_toughluck(self):
+        before = user_files()
+        entry, _ = self.install_and_start()
+        self.assertEqual(quiet_uninstall(entry), 0)
+        self.assertIsNone(self.desktop.find(TITLE))
+        self.assert_nothing_left(before)
+
+    def test_a_silent_install_over_a_running_toughluck_replaces_it(self):
+        before = user_files()
+        entry, window = self.install_and_start()
+        folder = entry["InstallLocation"]
+        with open(unix_path(folder + r"\toughluck.exe"), "rb") as installed:
+            release = installed.read()
+        # What runs now stands for an older toughluck: the same program with
+        # a few bytes more at its end, which Windows does not read.
+        self.end(window)
+        with open(unix_path(folder + r"\toughluck.exe"), "ab") as installed:
+            installed.write(b"older")
+        self.addCleanup(start(folder + r"\toughluck.exe").wait)
+        self.desktop.wait_window(TITLE, timeout=30.0)
+
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+        self.assertIsNone(self.desktop.find(TITLE))
+        with open(unix_path(folder + r"\toughluck.exe"), "rb") as installed:
+            self.assertEqual(installed.read(), release)
+        self.assertEqual(quiet_uninstall(uninstall_entry()), 0)
+        self.assert_nothing_left(before)
+
+    def test_an_upgrade_goes_into_the_folder_chosen_before(self):
+        before = user_files()
+        self.assertEqual(wine(INSTALLER, "/S", r"/D=C:\Custom\tl", check=False), 0)
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+        entry = uninstall_entry()
+        self.assertEqual(entry["InstallLocation"], r"C:\Custom\tl")
+        self.assertEqual(glob.glob(os.path.join(PREFIX, "drive_c/users/*/AppData/Local/Programs/toughluck")),
+                         [], "a second copy in the default folder")
+        self.assertEqual(quiet_uninstall(entry), 0)
+        # The uninstaller takes the folder it was installed into, and leaves
+        # the one above it, which the user made.
+        self.desktop.wait_for(lambda: not os.path.exists(unix_path(r"C:\Custom\tl")),
+                              "the chosen folder gone", timeout=30.0)
+        os.rmdir(unix_path(r"C:\Custom"))
+        self.assert_nothing_left(before)
+
+    def test_a_file_that_cannot_be_removed_fails_the_uninstall(self):
+        before = user_files()
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+        entry = uninstall_entry()
+        exe = entry["InstallLocation"] + r"\toughluck.exe"
+        # The help box keeps the program's file in use, with no window the
+        # uninstaller would know as toughluck's.
+        helping = start(exe, "--help")
+        self.desktop.wait_window("toughluck.exe", timeout=30.0)
+        self.assertNotEqual(quiet_uninstall(entry), 0)
+        self.assertTrue(os.path.isfile(unix_path(exe)))
+        pending = pending_removals()
+        self.assertIn(exe, pending)
+        helping.kill()
+        helping.wait()
+        # Windows starts again, once the uninstaller's own file has gone.
+        uninstaller = unix_path(entry["InstallLocation"] + r"\uninstall.exe")
+        self.desktop.wait_for(lambda: not os.path.exists(uninstaller), "the uninstaller gone",
+                              timeout=30.0)
+        for path in pending:
+            (os.remove if os.path.isfile(unix_path(path)) else os.rmdir)(unix_path(path))
+        wine("reg", "delete", SESSION_MANAGER, "/v", "PendingFileRenameOperations", "/f")
+        self.assert_nothing_left(before)
+
+    def test_the_wizard_pages_at_96_and_192_dots_an_inch(self):
+        """Each page of the wizard, as a user clicks through it with the
+        keyboard, saved as a picture for a person to look at; the finish
+        page leaves the program unstarted unless asked."""
+        d = self.desktop
+        for dpi in (96, 192):
+            with self.subTest(dpi=dpi):
+                wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                     "REG_DWORD", "/d", str(dpi), "/f")
+                before = user_files()
+                setup = start(INSTALLER)
+                self.addCleanup(setup.wait)
+                window = d.wait_window("toughluck %s Setup" % VERSION, timeout=30.0)
+                for page in ("welcome", "licence", "folder", "finish"):
+                    self.save_page(window, "wizard-%s-at-%d-dpi" % (page, dpi), dpi,
+                                   sidebar=page in ("welcome", "finish"))
+                    d.key("Return")
+                self.assertEqual(setup.wait(timeout=30), 0)
+                self.assertIsNone(d.find(TITLE), "the program started by the finish page")
+                self.assertEqual(quiet_uninstall(uninstall_entry()), 0)
+                self.assert_nothing_left(before)
+        wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+             "/d", "96", "/f")
+
+    def save_page(self, window, name, dpi, sidebar):
+        """Saves the window as NAME.png among the pictures, once a page
+        other than the one saved last has been drawn whole: the same in
+        three looks in a row, and with the picture down its left side that
+        only the first and the last page show, or without it."""
+        d = self.desktop
+        last = getattr(self, "last_page", None)
+        seen = []
+
+        def settled():
+            x, y, width, height = d.client_geometry(window)
+            image = d.image(x, y, width, height)
+            seen.append(((x, y, width, height), image))
+            side = [p for row in d.pixels(x + 10 * dpi // 96, y + 100 * dpi // 96, 10, 10)
+                    for p in row]
+            blue = sum(b - r for r, _, b in side) > 40 * len(side)
+            return (len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3] and image != last
+                    and blue == sidebar)
+
+        d.wait_for(settled, "the page %s shown" % name, timeout=30.0)
+        self.last_page = seen[-1][1]
+        x, y, width, height = d.outer_geometry(window)
+        os.makedirs(PICTURES, exist_ok=True)
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                        os.path.join(PICTURES, name + ".png")],
+                       env=dict(os.environ, DISPLAY=display_name()), check=True, timeout=30)
 
     def test_the_zip_runs_where_it_is_unpacked(self):
         with tempfile.TemporaryDirectory() as folder:

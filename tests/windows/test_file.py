@@ -44,17 +44,18 @@ IMPORTS = {
     },
     "USER32.dll": {
         **dict.fromkeys([
-            "AdjustWindowRectEx", "BeginPaint", "ClientToScreen", "CreateWindowExW",
+            "AdjustWindowRectEx", "BeginPaint", "CallNextHookEx", "ClientToScreen", "CreateWindowExW",
             "DefWindowProcW", "DestroyWindow", "DispatchMessageW", "DrawFrameControl",
             "DrawTextW", "EndPaint", "EqualRect", "FillRect", "GetClientRect", "GetCursorPos",
-            "GetDC", "GetKeyState", "GetMessageW", "GetSysColor", "GetSystemMetrics",
+            "GetDC", "GetKeyState", "GetMessageW", "GetSysColor", "GetSystemMetrics", "GetWindow",
             "GetWindowRect", "GetWindowThreadProcessId", "InflateRect", "IntersectRect", "InvalidateRect", "IsIconic",
             "IsWindowVisible", "KillTimer", "LoadCursorW", "LoadImageW", "MessageBoxW",
             "OffsetRect", "PeekMessageW", "PostMessageW", "RegisterClassExW", "ReleaseCapture",
             "ReleaseDC", "ScreenToClient", "SendMessageW", "SetCapture", "SetForegroundWindow",
-            "SetTimer", "SetWindowPos", "SetWindowTextW", "ShowWindow", "TranslateMessage",
-            "UpdateWindow", "WindowFromPoint"], (4, 0)),
-        **dict.fromkeys(["GetWindowLongPtrW", "SetWindowLongPtrW", "MonitorFromWindow"], (5, 0)),
+            "SetTimer", "SetWindowPos", "SetWindowTextW", "SetWindowsHookExW", "ShowWindow",
+            "TranslateMessage", "UnhookWindowsHookEx", "UpdateWindow", "WindowFromPoint"], (4, 0)),
+        **dict.fromkeys(["GetWindowLongPtrW", "SetWindowLongPtrW", "MonitorFromWindow",
+                         "GetMonitorInfoW"], (5, 0)),
         "RegisterRawInputDevices": (5, 1),
     },
     # The C runtime that every Windows carries.
