@@ -5,10 +5,12 @@ script takes, so that both platforms draw from the same sources.
 
     make_pictures.py bmp PICTURE.xpm OUTPUT.bmp
     make_pictures.py ico OUTPUT.ico PICTURE.xpm [PICTURE.xpm ...]
+    make_pictures.py png-ico OUTPUT.ico PICTURE.png [PICTURE.png ...]
 
 A bitmap keeps the picture's own palette of at most 16 colours; an icon
 holds one image per XPM, each opaque, as the pictures have no transparent
-colour."""
+colour, or one per PNG as it is, 32 bits with alpha (which Windows reads in
+an icon since Vista)."""
 
 import re
 import struct
@@ -71,12 +73,23 @@ def icon_image(xpm):
     return width, height, header + pixels + b"\0" * (mask_stride * height)
 
 
-def write_ico(output, xpms):
-    images = [icon_image(xpm) for xpm in xpms]
+def png_image(path):
+    """One icon image: the PNG file as it is, with its size from its header."""
+    with open(path, "rb") as source:
+        data = source.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        raise SystemExit(f"{path}: not a PNG picture")
+    width, height = struct.unpack(">II", data[16:24])
+    return width, height, data
+
+
+def write_ico(output, images, colours, bits):
+    """An icon file of the images, (width, height, data) each; a size of 256
+    is written as 0."""
     offset = 6 + 16 * len(images)
     directory, data = b"", b""
     for width, height, image in images:
-        directory += struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0, 1, 4,
+        directory += struct.pack("<BBBBHHII", width % 256, height % 256, colours, 0, 1, bits,
                                  len(image), offset + len(data))
         data += image
     with open(output, "wb") as out:
@@ -87,7 +100,9 @@ def main():
     if len(sys.argv) == 4 and sys.argv[1] == "bmp":
         write_bmp(sys.argv[2], sys.argv[3])
     elif len(sys.argv) >= 4 and sys.argv[1] == "ico":
-        write_ico(sys.argv[2], sys.argv[3:])
+        write_ico(sys.argv[2], [icon_image(xpm) for xpm in sys.argv[3:]], 16, 4)
+    elif len(sys.argv) >= 4 and sys.argv[1] == "png-ico":
+        write_ico(sys.argv[2], [png_image(png) for png in sys.argv[3:]], 0, 32)
     else:
         raise SystemExit(__doc__)
 
