@@ -154,7 +154,7 @@ Section "Uninstall"
       RMDir /REBOOTOK "${PROGRAMS}"
     ${EndIf}
     MessageBox MB_ICONEXCLAMATION \
-      "Some of toughluck's files in $INSTDIR could not be removed. Windows removes them when it starts next." \
+      "Some of toughluck's files in $INSTDIR could not be removed now; Windows is asked to remove them when it starts next. Should they still be there then, delete the folder." \
       /SD IDOK
     SetErrorLevel 2
   ${EndIf}
