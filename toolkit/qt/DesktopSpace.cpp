@@ -18,6 +18,15 @@ QRectF DeviceGeometry(const QScreen& Screen) {
   return QRectF(Logical.topLeft(), QSizeF(Logical.size()) * DevicePixelsPerPixel(Screen));
 }
 
+// The monitor Qt has put a top-level widget's window on. The native
+// window's account is the one to trust: where a monitor goes away beneath
+// it, Qt moves the window onto another and leaves the widget's geometry as it
+// was.
+const QScreen* ScreenOf(const QWidget& Window) {
+  const QWindow* Native = Window.windowHandle();
+  return Native ? Native->screen() : Window.screen();
+}
+
 QPointF PrimaryCorner() {
   const QScreen* Primary = QGuiApplication::primaryScreen();
   return Primary ? QPointF(Primary->geometry().topLeft()) : QPointF();
@@ -55,12 +64,10 @@ std::optional<QPointF> X11WindowCorner(const QWindow& Window) {
 }
 
 // Where a top-level widget's window has its client area's corner, in device
-// pixels, by Qt's account. The native window's is the one to trust: where a
-// monitor goes away beneath it, Qt moves the window onto another and leaves
-// the widget's geometry as it was.
+// pixels, by Qt's account, the native window's again.
 QPointF WindowCorner(const QWidget& Window) {
   const QWindow* Native = Window.windowHandle();
-  const QScreen* Screen = Native ? Native->screen() : Window.screen();
+  const QScreen* Screen = ScreenOf(Window);
   const QPointF Logical(Native ? Native->geometry().topLeft() : Window.geometry().topLeft());
   return Screen ? DeviceFromQt(Logical, *Screen) : Logical;
 }
@@ -90,8 +97,7 @@ qreal DevicePixelsPerPixel(const QScreen& Screen) {
 }
 
 qreal DevicePixelsPerPixel(const QWidget& Window) {
-  const QWindow* Native = Window.windowHandle();
-  const QScreen* Screen = Native ? Native->screen() : Window.screen();
+  const QScreen* Screen = ScreenOf(Window);
   return Screen ? DevicePixelsPerPixel(*Screen) : 1;
 }
 
