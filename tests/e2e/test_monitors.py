@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""A desktop of several monitors: the box over the window, the poll's reading
-of the pointer agreeing with the panel after a resize, and a monitor that
-goes away while the program runs."""
+"""A desktop of several monitors: the window as tall as asked whatever width
+a window manager gives it, the box over the window, the poll's reading of
+the pointer agreeing with the panel after a resize, and a monitor that goes
+away while the program runs."""
 
 import re
 
