@@ -9,6 +9,8 @@
 
 // An 8-bit, reference-counted string with 1-based positions. A string made
 // from a constant text refers to it until its first write, which copies it.
+// Its bytes are UTF-8 text on every platform (the program's own texts are
+// plain ASCII; a file name may be anything).
 class AnsiString {
 public:
   AnsiString() = default;

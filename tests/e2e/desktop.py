@@ -484,6 +484,7 @@ class DesktopTest(unittest.TestCase):
     those on the screen in device pixels."""
 
     env = None
+    exe = EXE
 
     def setUp(self):
         self.desktop = Desktop()
@@ -494,7 +495,7 @@ class DesktopTest(unittest.TestCase):
         """Starts the program, and returns once its window is framed, shown
         and painted."""
         self.desktop.move_pointer(5, 5)
-        self.program = Program(self.env)
+        self.program = Program(self.env, exe=self.exe)
         self.addCleanup(self.stop_program, self.program)
         self.window = self.desktop.wait_window(TITLE, pid=self.program.process.pid)
         self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)

@@ -4,10 +4,12 @@ with the message box and never take the window away; the Exit button is the
 one way out."""
 
 import os
+import shutil
 import signal
+import tempfile
 import unittest
 
-from desktop import BOX, WM, DesktopTest
+from desktop import BOX, EXE, WINE, WM, DesktopTest
 
 
 class CloseTest(DesktopTest):
@@ -71,6 +73,29 @@ class CloseTest(DesktopTest):
 
     def test_click_on_the_exit_button_ends_the_program(self):
         self.assert_exit_button_ends_the_program()
+
+
+class RenamedProgramTest(DesktopTest):
+    """The refusal box is titled with the program file's name as it stands,
+    whatever letters it has: file names are UTF-8 text."""
+
+    def setUp(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        self.name = "Überraschung" + (".exe" if WINE else "")
+        copy = os.path.join(folder, self.name)
+        shutil.copy2(os.environ["TOUGHLUCK_WINDOWS_EXE"] if WINE else EXE, copy)
+        if WINE:
+            self.env = {"TOUGHLUCK_WINDOWS_EXE": copy}
+        else:
+            self.exe = copy
+        super().setUp()
+
+    def test_the_box_is_titled_with_the_program_files_name(self):
+        d = self.desktop
+        d.delete_window(self.window)
+        box = d.wait_window(self.name)
+        self.dismiss(box)
 
 
 if __name__ == "__main__":

@@ -26,5 +26,5 @@ bool HandleMessagesOrWait(TApplication::TNative& Native);
 // button's identifier.
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner);
 
-// The full path of the running executable.
+// The full path of the running executable, in UTF-8 as every AnsiString.
 AnsiString ExecutablePath();

@@ -112,5 +112,5 @@ int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags,
 }
 
 AnsiString ExecutablePath() {
-  return AnsiString(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString());
+  return AnsiString(QCoreApplication::applicationFilePath().toUtf8().toStdString());
 }

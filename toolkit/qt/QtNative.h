@@ -41,7 +41,7 @@ inline TNativePtr<TControl::TNative> NativeFor(QWidget* Widget) {
 QColor ColorToQColor(TColor Color);
 
 inline QString ToQString(const AnsiString& Text) {
-  return QString::fromLatin1(Text.Data(), Text.Length());
+  return QString::fromUtf8(Text.Data(), Text.Length());
 }
 
 // The face of a control in its colour.
