@@ -50,6 +50,12 @@ def start(*args):
                             env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
 
 
+def set_dpi(dpi):
+    """Has the programs started from now on drawn at DPI dots an inch."""
+    wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+         "/d", str(dpi), "/f")
+
+
 def quiet_uninstall(entry):
     """Runs the entry's quiet uninstall command, as Windows would, and gives
     its exit code."""
@@ -256,10 +262,10 @@ class WindowsPackageTest(unittest.TestCase):
         keyboard, saved as a picture for a person to look at; the finish
         page leaves the program unstarted unless asked."""
         d = self.desktop
+        self.addCleanup(set_dpi, 96)
         for dpi in (96, 192):
             with self.subTest(dpi=dpi):
-                wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
-                     "REG_DWORD", "/d", str(dpi), "/f")
+                set_dpi(dpi)
                 before = user_files()
                 setup = start(INSTALLER)
                 self.addCleanup(setup.wait)
@@ -272,8 +278,6 @@ class WindowsPackageTest(unittest.TestCase):
                 self.assertIsNone(d.find(TITLE), "the program started by the finish page")
                 self.assertEqual(quiet_uninstall(uninstall_entry()), 0)
                 self.assert_nothing_left(before)
-        wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-             "/d", "96", "/f")
 
     def save_page(self, window, name, dpi, sidebar):
         """Saves the window as NAME.png among the pictures, once a page
@@ -309,11 +313,7 @@ class WindowsPackageTest(unittest.TestCase):
                 self.assertEqual(names, ["LICENSE.txt", "README.txt", "toughluck.exe"])
                 archive.extractall(folder)
             exe = glob.glob(os.path.join(folder, "*", "toughluck.exe"))[0]
-            program = subprocess.Popen(
-                ["/usr/lib/wine/wine64", exe], stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL,
-                env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
-            self.addCleanup(program.wait)
+            self.addCleanup(start(exe).wait)
             self.assert_window_and_end_it()
 
 
