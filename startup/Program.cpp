@@ -6,7 +6,6 @@
 #include "Program.h"
 #include "Application.h"
 #include "CommandLine.h"
-#include "StandardDescriptors.h"
 #include "UnitLocaleGate.h"
 #include "UnitMain.h"
 
@@ -28,9 +27,9 @@ constexpr TUnit ProgramUnits[] = {
 } // namespace
 
 int ProgramMain(int argc, char** argv) {
-  if (!OpenStandardDescriptors() || !RaiseDescriptorLimit()) return EXIT_FAILURE;
+  if (!PrepareProcess()) return EXIT_FAILURE;
   if (const auto ExitCode = ReadCommandLine(argc, argv)) return *ExitCode;
-  if (!SelectWindowSystem()) return EXIT_FAILURE;
+  if (!PrepareWindowSystem()) return EXIT_FAILURE;
   TPlatform Platform(argc, argv);
   return RunUnits(ProgramUnits, MainBlock);
 }

@@ -20,3 +20,7 @@ TPlatform::~TPlatform() {
   delete Application;
   Application = nullptr;
 }
+
+bool PrepareProcess() { return OpenStandardDescriptors() && RaiseDescriptorLimit(); }
+
+bool PrepareWindowSystem() { return SelectWindowSystem(); }

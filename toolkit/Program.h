@@ -40,6 +40,11 @@ struct TUnit {
 // code 1.
 int RunUnits(std::span<const TUnit> Units, void (*MainBlock)());
 
+// Readies the process before it reads its command line: the standard
+// descriptors open, whatever state it was started in, and room for as many
+// files as the window needs. Says on stderr what stands in the way.
+bool PrepareProcess();
+
 // Chooses the window system for this run where there is a choice, and says
 // on stderr why no window can be shown, if that is so.
-bool SelectWindowSystem();
+bool PrepareWindowSystem();

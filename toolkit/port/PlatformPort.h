@@ -1,11 +1,26 @@
 // SPDX-License-Identifier: MIT
 // What a port supplies for a run as a whole. Besides the functions below, a
-// port defines the platform's entry point, which calls ProgramMain, and the
-// checks the program makes before any window: SelectWindowSystem (Program.h),
-// OpenStandardDescriptors and RaiseDescriptorLimit (StandardDescriptors.h).
+// port defines the platform's entry point, which calls ProgramMain with the
+// command line in UTF-8 and ends the process with the code it returns.
 #pragma once
 
 #include "Program.h"
+
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed.
+// A program started with one of them closed would otherwise hand that number
+// to the next file it opens, the X connection among them, and a message
+// meant for stderr would land in the X protocol stream. Returns false if a
+// closed descriptor could not be opened.
+bool OpenStandardDescriptors();
+
+// Raises the number of descriptors the program may have open to the most it
+// is allowed, the usual practice. Says so on stderr, in one line, and
+// returns false where even that is too few to show the window and a box.
+bool RaiseDescriptorLimit();
+
+// Chooses the window system for this run where there is a choice, and says
+// on stderr why no window can be shown, if that is so.
+bool SelectWindowSystem();
 
 // Makes the platform's own objects (its application object, its connection
 // to the window system), before any object of the toolkit exists; they go

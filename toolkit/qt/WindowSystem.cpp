@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowSystem.h"
 
-#include "Program.h"
+#include "PlatformPort.h"
 #include "Report.h"
 #include "ScaleVariables.h"
 

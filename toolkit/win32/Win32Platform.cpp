@@ -2,7 +2,6 @@
 // The platform's objects on Windows: none beyond the toolkit's own. The
 // process is made aware of each monitor's scale by its manifest.
 #include "PlatformPort.h"
-#include "StandardDescriptors.h"
 
 struct TPlatform::TNative {};
 

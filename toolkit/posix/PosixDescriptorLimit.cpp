@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StandardDescriptors.h"
+#include "PlatformPort.h"
 
 #include "Report.h"
 
