@@ -10,14 +10,12 @@ the first two."""
 import time
 
 from desktop import (Desktop, Program, TITLE, context_switches, display_name,
-                     find_whole_exit_button)
+                     find_whole_exit_button, move_elsewhere)
 from screen_watch import ScreenWatch
 
 AWAY = (5, 5)  # where the pointer rests: outside the window
-# Where it moves elsewhere: a 100 x 60 area at the screen's corner, well away
-# from the window; and how often a mouse reports a move: a plain USB mouse,
-# a better one, a gaming mouse.
-ELSEWHERE = (5, 5, 100, 60)
+# How often a mouse reports a move, as the pointer moves elsewhere: a plain
+# USB mouse, a better one, a gaming mouse.
 RATES = (125, 500, 1000)
 # A user's locale rather than the tests' C, so that the locale check does
 # its whole work.
@@ -43,28 +41,15 @@ def resident_mib(pid):
     return 0.0
 
 
-def move_elsewhere(desktop, rate, seconds, origin=(0, 0)):
-    """Moves the pointer round the area elsewhere, taken from `origin` on the
-    screen, `rate` times a second, each move on time whatever the one before
-    took."""
-    left, top, width, height = ELSEWHERE
-    left, top = left + origin[0], top + origin[1]
-    path = [(left + x, top) for x in range(width)] + [(left + width, top + y) for y in range(height)]
-    path += [(x, y) for x, y in reversed(path)]
-    start = time.monotonic()
-    for move in range(int(rate * seconds)):
-        delay = start + move / rate - time.monotonic()
-        if delay > 0:
-            time.sleep(delay)
-        desktop.move_pointer(*path[move % len(path)])
-
-
-def cost(pid, span):
-    """Wake-ups a second and CPU ticks of 10 ms per 10 s while span() runs."""
-    switches, ticks, start = context_switches(pid), cpu_ticks(pid), time.monotonic()
+def cost(pid, span, others=()):
+    """Wake-ups a second of the process pid, and CPU ticks of 10 ms per 10 s
+    of it and of each of the processes `others`, while span() runs."""
+    pids = (pid, *others)
+    switches, ticks, start = context_switches(pid), list(map(cpu_ticks, pids)), time.monotonic()
     span()
     seconds = time.monotonic() - start
-    return (context_switches(pid) - switches) / seconds, (cpu_ticks(pid) - ticks) * 10 / seconds
+    return ((context_switches(pid) - switches) / seconds,
+            *((cpu_ticks(p) - before) * 10 / seconds for p, before in zip(pids, ticks)))
 
 
 def button_left(desktop, row, left, width):

@@ -12,6 +12,8 @@ import time
 from Xlib import X, display
 from Xlib.ext import damage
 
+from desktop import wait_for
+
 
 class ScreenWatch:
     def __init__(self, name):
@@ -55,12 +57,10 @@ class ScreenWatch:
                 self.changed.notify_all()
 
     def wait(self, found, what, timeout=15.0):
-        """Waits until found() gives a value other than None, and returns it."""
+        """Waits until found() gives a value, and returns it; found() is
+        looked at again each time a note comes."""
         with self.changed:
-            value = self.changed.wait_for(found, timeout)
-        if value is None:
-            raise AssertionError("timed out waiting for " + what)
-        return value
+            return wait_for(found, what, timeout, pause=self.changed.wait)
 
     def first_map(self):
         """When the first top-level window was mapped, or None."""

@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from desktop import Desktop, context_switches
+from desktop import Desktop, move_elsewhere
 import one_run
 import outside_bench
 from wine import WINE, WineProgram
@@ -32,21 +32,6 @@ WARM_UP_SECONDS = 1
 MODES = {"own windows": None, "Wine desktop": "1024x768"}
 
 
-def both_ticks(pid, server):
-    return one_run.cpu_ticks(pid), one_run.cpu_ticks(server)
-
-
-def cost(pid, server, span):
-    """Wake-ups a second of the program, and CPU ticks of 10 ms per 10 s of
-    the program and of the Wine server, while span() runs."""
-    switches, ticks, start = context_switches(pid), both_ticks(pid, server), time.monotonic()
-    span()
-    seconds = time.monotonic() - start
-    after = both_ticks(pid, server)
-    return ((context_switches(pid) - switches) / seconds,
-            (after[0] - ticks[0]) * 10 / seconds, (after[1] - ticks[1]) * 10 / seconds)
-
-
 def run(desktop, prefix, exe, screen):
     program = WineProgram(desktop, prefix, exe, screen)
     # Where the pointer goes elsewhere: the screen's corner, or the Wine
@@ -54,12 +39,14 @@ def run(desktop, prefix, exe, screen):
     origin = (0, 0) if screen is None else program.geometry[:2]
     try:
         figures = {}
-        one_run.move_elsewhere(desktop, 125, WARM_UP_SECONDS, origin)
+        move_elsewhere(desktop, 125, WARM_UP_SECONDS, origin)
         time.sleep(one_run.START_SETTLE)
-        figures["idle"] = cost(program.pid, program.server, lambda: time.sleep(IDLE_SECONDS))
+        figures["idle"] = one_run.cost(program.pid, lambda: time.sleep(IDLE_SECONDS),
+                                       [program.server])
         for rate in one_run.RATES:
-            figures[rate] = cost(program.pid, program.server, lambda: one_run.move_elsewhere(
-                desktop, rate, MOVING_SECONDS, origin))
+            figures[rate] = one_run.cost(
+                program.pid, lambda: move_elsewhere(desktop, rate, MOVING_SECONDS, origin),
+                [program.server])
         return figures
     finally:
         program.stop()

@@ -70,6 +70,12 @@ SANITIZED = os.environ.get("TOUGHLUCK_SANITIZED") == "1"
 # sanitizer build checks its whole heap for leaks on the way out, which takes
 # a few seconds on a busy machine.
 EXIT_SECONDS = 5.0 if SANITIZED else 1.0
+# A 10 ms poll would make a hundred wake-ups in a second in which nothing
+# happens; a program that sleeps then makes a few at the most.
+QUIET_WAKE_UPS = 5
+# Where the pointer moves outside the window: a 100 x 60 area by the corner
+# of the screen, or of a Wine desktop, which the window leaves free.
+ELSEWHERE = (5, 5, 100, 60)
 
 
 def differs_under_wine(reason):
@@ -88,18 +94,24 @@ def display_name():
         return ":" + f.read().strip()
 
 
-def wait_for(condition, what, timeout=5.0, seen=None):
+def wait_for(condition, what, timeout=5.0, seen=None, pause=None):
     """Polls until condition() gives a true value, and returns it. A timeout
-    says what seen(), if given, tells of the state that was reached."""
+    says what seen(), if given, tells of the state that was reached. Between
+    looks, pause(seconds left) waits for something to change, where the
+    caller has a way to be told; otherwise the look is repeated shortly."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
-        if time.monotonic() > deadline:
+        left = deadline - time.monotonic()
+        if left < 0:
             raise AssertionError("timed out waiting for " + what
                                  + (": " + seen() if seen else ""))
-        time.sleep(0.01)
+        if pause:
+            pause(left)
+        else:
+            time.sleep(0.01)
 
 
 class Desktop:
@@ -262,6 +274,13 @@ class Desktop:
             return False
         self.wait_for(answered, "an answer to the ping", timeout)
 
+    def ping_twice(self, window, timeout=5.0):
+        """Two answers in a row: whatever the program queued for itself
+        before it gave the first, such as a repaint or the handling of a click,
+        has run by the second."""
+        self.ping(window, timeout)
+        self.ping(window, timeout)
+
     def tile(self, window):
         """The client rectangle a tiling window manager has given the window,
         by its own account."""
@@ -418,9 +437,42 @@ class Desktop:
 
     def pixels(self, x, y, width, height):
         """RGB tuples of a screen rectangle, row by row."""
-        data = self.image(x, y, width, height)
-        return [[(data[(r * width + c) * 4 + 2], data[(r * width + c) * 4 + 1],
-                  data[(r * width + c) * 4]) for c in range(width)] for r in range(height)]
+        return rgb_rows(self.image(x, y, width, height), width)
+
+
+def rgb_rows(data, width):
+    """RGB tuples, row by row, of an image `width` pixels wide as
+    Desktop.image gives it."""
+    return [[(data[r + c * 4 + 2], data[r + c * 4 + 1], data[r + c * 4]) for c in range(width)]
+            for r in range(0, len(data), width * 4)]
+
+
+def box_unlike(data, width, face, origin, area=None):
+    """The screen rectangle (x, y, width, height) around the pixels whose
+    colour is not `face`, an RGB tuple, in an image `width` pixels wide as
+    Desktop.image gives it, taken at `origin` on the screen; only those in
+    `area` of the image, if given, count. None where there are none."""
+    height = len(data) // (width * 4)
+    left, top, area_width, area_height = area or (0, 0, width, height)
+    right, bottom = min(left + area_width, width), min(top + area_height, height)
+    left, top = max(left, 0), max(top, 0)
+    if right <= left or bottom <= top:
+        return None
+    # Tests that follow the moving button look many times a second, so whole
+    # rows of face are skipped by comparing their colour planes at once.
+    face = bytes(reversed(face))
+    face_planes = [bytes([channel]) * (right - left) for channel in face]
+    xs, ys = [], []
+    for r in range(top, bottom):
+        row = data[(r * width + left) * 4:(r * width + right) * 4]
+        if all(row[k::4] == face_planes[k] for k in range(3)):
+            continue
+        ys.append(r)
+        xs.extend(left + c for c in range(right - left) if row[c * 4:c * 4 + 3] != face)
+    if not xs:
+        return None
+    return (origin[0] + min(xs), origin[1] + min(ys), max(xs) - min(xs) + 1,
+            max(ys) - min(ys) + 1)
 
 
 def context_switches(pid):
@@ -433,6 +485,32 @@ def context_switches(pid):
                 if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
                     total += int(line.split()[1])
     return total
+
+
+def quiet_second_wake_ups(pid):
+    """The process's context switches over the next second, in which the
+    caller lets nothing happen; a program that sleeps while nothing can
+    change makes at most QUIET_WAKE_UPS."""
+    before = context_switches(pid)
+    time.sleep(1.0)  # the span measured, not a wait for something
+    return context_switches(pid) - before
+
+
+def move_elsewhere(desktop, rate, seconds, origin=(0, 0)):
+    """Moves the pointer round the area ELSEWHERE, taken from `origin` on the
+    screen, `rate` times a second, each move on time whatever the one before
+    took."""
+    left, top, width, height = ELSEWHERE
+    left, top = left + origin[0], top + origin[1]
+    path = ([(left + x, top) for x in range(width)]
+            + [(left + width, top + y) for y in range(height)])
+    path += [(x, y) for x, y in reversed(path)]
+    start = time.monotonic()
+    for move in range(int(rate * seconds)):
+        delay = start + move / rate - time.monotonic()
+        if delay > 0:
+            time.sleep(delay)  # the pace of the input, not a wait for anything
+        desktop.move_pointer(*path[move % len(path)])
 
 
 def before_exec(closed, descriptors):
@@ -682,25 +760,11 @@ def find_exit_button(desktop, window):
     if width <= 0 or height <= 0:
         return None
     data = desktop.image(left, top, width, height)
-    stride = width * 4
     # The face is what most of the first row shows: the button is narrower
     # than half of any window, and the row is painted also where a tiling
     # window manager left the bottom or the right edge unpainted.
-    first_row = data[:stride]
-    face = collections.Counter(first_row[c:c + 3] for c in range(0, stride, 4)).most_common(1)[0][0]
-    # Tests that follow the moving button look many times a second, so whole
-    # rows of face are skipped by comparing their colour planes at once.
-    face_planes = [bytes([channel]) * width for channel in face]
-    xs, ys = [], []
-    for r in range(len(data) // stride):
-        row = data[r * stride:(r + 1) * stride]
-        if all(row[k::4] == face_planes[k] for k in range(3)):
-            continue
-        ys.append(r)
-        xs.extend(c for c in range(width) if row[c * 4:c * 4 + 3] != face)
-    if not xs:
-        return None
-    return (left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    face = collections.Counter(rgb_rows(data[:width * 4], width)[0]).most_common(1)[0][0]
+    return box_unlike(data, width, face, (left, top))
 
 
 def find_whole_exit_button(desktop, window):

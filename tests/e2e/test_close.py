@@ -18,9 +18,7 @@ class CloseTest(DesktopTest):
         showing another one."""
         d = self.desktop
         while True:
-            # Two answers in a row: whatever the first one overtook has run.
-            d.ping(self.window)
-            d.ping(self.window)
+            d.ping_twice(self.window)
             if not d.clients_titled(BOX):
                 return
             self.dismiss(self.wait_box())
@@ -64,9 +62,7 @@ class CloseTest(DesktopTest):
         os.kill(self.program.process.pid, signal.SIGCONT)
         box = d.wait_window(BOX)
         d.wait_for(lambda: d.is_viewable(box) or d.iconic(box), "the box mapped")
-        # Two answers in a row: whatever the first one overtook has run.
-        d.ping(self.window)
-        d.ping(self.window)
+        d.ping_twice(self.window)
         d.restore(self.window)
         d.wait_for(lambda: d.is_viewable(self.window), "the window restored")
         d.wait_for(lambda: d.is_viewable(box), "the box back with the window")

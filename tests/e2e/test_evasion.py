@@ -138,10 +138,9 @@ class EvasionTest(DesktopTest):
         self.assertGreater(moved[0], button[0])
         self.assertGreater(moved[1], button[1])
         d.button(1)
-        # Two answers in a row: the click has been taken, and a click that
-        # ended the program would have left none to give the second.
-        d.ping(self.window)
-        d.ping(self.window)
+        # The click has been taken, and a click that ended the program would
+        # have left no second answer.
+        d.ping_twice(self.window)
         self.assertTrue(self.program.alive(), "the click ended the program")
 
 

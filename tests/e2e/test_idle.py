@@ -2,31 +2,22 @@
 """The program sleeps while nothing can change, and wakes for every motion
 of the pointer, also where another window hides the pointer from it."""
 
-import time
 import unittest
 
-from desktop import MARGIN, DesktopTest, context_switches, differs_under_wine
+from desktop import (MARGIN, QUIET_WAKE_UPS, DesktopTest, differs_under_wine,
+                     quiet_second_wake_ups)
 
 
 class IdleTest(DesktopTest):
-    def quiet_second_switches(self):
-        """Context switches over a second in which nothing happens, after an
-        answer to a ping shows that everything before has been handled."""
-        pid = self.program.process.pid
-        self.desktop.ping(self.window)
-        before = context_switches(pid)
-        time.sleep(1.0)  # the span measured, not a wait for something
-        return context_switches(pid) - before
-
     @differs_under_wine("Wine in windows of its own reports no pointer motion outside the "
                         "program's windows, so the Windows build keeps polling the pointer "
                         "there (test_wine_desktop has it sleep inside a Wine desktop)")
     def test_a_resting_pointer_away_from_the_button_wakes_nothing(self):
         d = self.desktop
         d.move_pointer(5, 5)
-        d.ping(self.window)
-        # A 10 ms poll would make a hundred wake-ups in that second.
-        self.assertLessEqual(self.quiet_second_switches(), 5)
+        # The second counted starts once everything before has been handled.
+        d.ping_twice(self.window)
+        self.assertLessEqual(quiet_second_wake_ups(self.program.process.pid), QUIET_WAKE_UPS)
 
     def test_the_panel_flees_a_pointer_over_another_window_that_covers_it(self):
         d = self.desktop

@@ -268,10 +268,9 @@ class Monkey:
         return None
 
     def near_exit_button(self):
-        # Twice: whatever the first answer overtook has run, the window's
-        # repaint included, so the screen shows the button where it is.
-        self.d.ping(self.window, RESPONSE_SECONDS)
-        self.d.ping(self.window, RESPONSE_SECONDS)
+        # The window's repaint has run, so the screen shows the button where
+        # it is.
+        self.d.ping_twice(self.window, RESPONSE_SECONDS)
         button = find_exit_button(self.d, self.window)
         if not button:
             return False

@@ -8,7 +8,7 @@ import os
 import signal
 import subprocess
 
-from desktop import TITLE, display_name, find_whole_exit_button, wait_for
+from desktop import TITLE, box_unlike, display_name, find_whole_exit_button, rgb_rows, wait_for
 
 WINE = "/usr/lib/wine/wine64"
 DESKTOP_NAME = "toughluck-test"
@@ -82,7 +82,8 @@ class WineProgram:
         the desktop's own at its corner; the client area is made of the rows
         mostly of that colour below the title bar, less the frame."""
         left, top, width, height = self.geometry
-        rows = self.desktop.pixels(left, top, width, height)
+        data = self.desktop.image(left, top, width, height)
+        rows = rgb_rows(data, width)
         counts = collections.Counter(pixel for row in rows for pixel in row)
         del counts[rows[0][0]]
         if not counts:
@@ -101,13 +102,7 @@ class WineProgram:
         frame = 8
         inside = (columns[0] + frame, first + 20, columns[-1] - columns[0] - 2 * frame,
                   last - first - 20 - frame)
-        found = [(x, y) for y, row in enumerate(rows[inside[1]:inside[1] + inside[3]], inside[1])
-                 for x, pixel in enumerate(row[inside[0]:inside[0] + inside[2]], inside[0])
-                 if pixel != face]
-        if not found:
-            return None
-        xs, ys = [x for x, _ in found], [y for _, y in found]
-        return (left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+        return box_unlike(data, width, face, (left, top), inside)
 
     def stop(self):
         """Ends the program and its Wine desktop, if any, and returns once
