@@ -2,7 +2,6 @@
 #include "Activity.h"
 
 #include "Screen.h"
-#include "Timer.h"
 
 #include <utility>
 #include <vector>
@@ -11,9 +10,9 @@ namespace {
 
 std::uint64_t Count = 0;
 
-std::vector<TTimer*>& Sleeping() {
-  static std::vector<TTimer*> Timers;
-  return Timers;
+std::vector<TSleeper*>& Sleeping() {
+  static std::vector<TSleeper*> Sleepers;
+  return Sleepers;
 }
 
 // A ticking timer reads the pointer itself, and every motion reported on
@@ -28,20 +27,20 @@ void ListenWhileAnySleeps() {
 void NoteActivity() {
   ++Count;
   if (Sleeping().empty()) return;
-  const std::vector<TTimer*> Waking = std::exchange(Sleeping(), {});
+  const std::vector<TSleeper*> Waking = std::exchange(Sleeping(), {});
   ListenWhileAnySleeps();
-  for (TTimer* Timer : Waking)
-    Timer->Wake();
+  for (TSleeper* Sleeper : Waking)
+    Sleeper->WakeOnActivity();
 }
 
 std::uint64_t ActivityCount() { return Count; }
 
-void SleepUntilActivity(TTimer& Timer) {
-  Sleeping().push_back(&Timer);
+void SleepUntilActivity(TSleeper& Sleeper) {
+  Sleeping().push_back(&Sleeper);
   ListenWhileAnySleeps();
 }
 
-void StopSleeping(TTimer& Timer) {
-  std::erase(Sleeping(), &Timer);
+void StopSleeping(TSleeper& Sleeper) {
+  std::erase(Sleeping(), &Sleeper);
   ListenWhileAnySleeps();
 }

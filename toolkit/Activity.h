@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: MIT
 // Everything that may change what a timer's tick does: input, a window or
 // control that moves, resizes, shows or hides, and a motion of the pointer
-// anywhere on the screen. The platform notes each as it happens; a timer
-// that sleeps (see Timer.h) wakes at the first.
+// anywhere on the screen. The toolkit notes each as it happens (the port
+// reports what the window system sees, port/Inbound.h); whatever sleeps
+// until then (see Timer.h) wakes at the first.
 #pragma once
 
 #include <cstdint>
-
-class TTimer;
 
 void NoteActivity();
 
 // How many things have happened so far.
 std::uint64_t ActivityCount();
 
-// Timer sleeps until the next activity, or no longer. While any timer
+// What sleeps until the next activity.
+class TSleeper {
+public:
+  virtual void WakeOnActivity() = 0;
+
+protected:
+  ~TSleeper() = default;
+};
+
+// Sleeper sleeps until the next activity, or no longer. While anything
 // sleeps, the mouse listens for every motion of the pointer.
-void SleepUntilActivity(TTimer& Timer);
-void StopSleeping(TTimer& Timer);
+void SleepUntilActivity(TSleeper& Sleeper);
+void StopSleeping(TSleeper& Sleeper);

@@ -19,9 +19,11 @@ inline constexpr int MB_OK = 0x00;
 inline constexpr int MB_ICONERROR = 0x10;
 inline constexpr int IDOK = 1;
 
+struct TApplicationNative;
+
 class TApplication {
 public:
-  struct TNative; // the platform's side of the loop
+  using TNative = TApplicationNative; // the platform's side of the loop
   TApplication();
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -57,13 +59,15 @@ public:
   using TMessageBoxHook = std::function<int(const AnsiString&, const AnsiString&, int)>;
   void SetMessageBoxHook(TMessageBoxHook Hook) { MessageBoxHook = std::move(Hook); }
 
+private:
+  friend bool ReportSessionEnding(bool Interactive);
+  friend void ReportQuitTaken(TApplication& Application);
+
   // Logging off or shutting down asks the main form, as a close request
   // does: whether the session may end now. With no leave to show a box
   // (Interactive false) there is no box to say why, and the answer is still
   // no; once the run is ending anyway it is yes.
   bool SessionMayEnd(bool Interactive);
-
-private:
   void Adopt(TForm* Form);
 
   TNativePtr<TNative> NativeValue;

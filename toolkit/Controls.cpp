@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
+#include "Activity.h"
 #include "ControlPort.h"
 
 #include <algorithm>
@@ -39,12 +40,14 @@ void TControl::SetParent(TControl* NewParent) {
   ParentValue = NewParent;
   if (NewParent) NewParent->Children.push_back(this);
   ControlParentChanged(*this);
+  NoteActivity();
 }
 
 void TControl::SetVisible(bool Value) {
   if (Value == VisibleValue) return;
   VisibleValue = Value;
   ControlVisibilityChanged(*this);
+  NoteActivity();
 }
 
 int TControl::Left() const { return ControlBounds(*this).Left; }
@@ -53,7 +56,20 @@ int TControl::Width() const { return ControlBounds(*this).Width; }
 int TControl::Height() const { return ControlBounds(*this).Height; }
 
 void TControl::SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight) {
-  SetControlBounds(*this, {NewLeft, NewTop, NewWidth, NewHeight});
+  const TBounds Bounds{NewLeft, NewTop, NewWidth, NewHeight};
+  if (Bounds == ControlBounds(*this)) return;
+  SetControlBounds(*this, Bounds);
+  NoteActivity();
+}
+
+const TControl& TopmostParent(const TControl& Control, TPoint& Origin) {
+  Origin = {0, 0};
+  const TControl* Current = &Control;
+  for (; Current->Parent(); Current = Current->Parent()) {
+    Origin.X += Current->Left();
+    Origin.Y += Current->Top();
+  }
+  return *Current;
 }
 
 TPoint TControl::ScreenToClient(TPoint Point) const { return ScreenToControl(*this, Point); }

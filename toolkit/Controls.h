@@ -36,22 +36,27 @@ private:
   int SizeValue = 0;
 };
 
+struct TControlNative;
+
 class TControl : public TComponent {
 public:
   using enum TBevelCut;
   using enum TAlignment;
 
   // The platform's widget or window behind the control.
-  struct TNative;
+  using TNative = TControlNative;
   ~TControl() override;
 
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  void SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
-  void SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
-  void SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight);
+  // In the parent's client area; a form has its own measures (Forms.h).
+  // Moving or resizing a control counts as activity (Activity.h), as do
+  // showing, hiding and a new parent.
+  virtual int Left() const;
+  virtual int Top() const;
+  virtual int Width() const;
+  virtual int Height() const;
+  virtual void SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
+  virtual void SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
+  virtual void SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight);
 
   bool Visible() const { return VisibleValue; }
   void SetVisible(bool Value);

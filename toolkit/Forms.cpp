@@ -20,6 +20,10 @@ int TForm::Height() const { return FormOuterBounds(*this).Height; }
 
 void TForm::SetLeft(int Value) { MoveForm(*this, Value, std::nullopt); }
 void TForm::SetTop(int Value) { MoveForm(*this, std::nullopt, Value); }
+void TForm::SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight) {
+  MoveForm(*this, NewLeft, NewTop);
+  ResizeForm(*this, NewWidth, NewHeight);
+}
 void TForm::SetWidth(int Value) { ResizeForm(*this, Value, std::nullopt); }
 void TForm::SetHeight(int Value) { ResizeForm(*this, std::nullopt, Value); }
 
@@ -38,7 +42,13 @@ void TForm::SetIcon(const char* ResourceName) { SetFormIcon(*this, ResourceName)
 
 void TForm::SetBorderIcons(TBorderIcons Icons) { SetFormBorderIcons(*this, Icons); }
 
-void TForm::ApplySizeLimits() { ApplyFormSizeLimits(*this); }
+// The window is never larger than the whole desktop inside its frame: a
+// bigger one would only cost memory and time to paint, and the program's
+// own platform never let a window grow past that either.
+void TForm::ApplySizeLimits() {
+  ApplyFormSizeLimits(*this, {{ConstraintsValue.MinWidth(), ConstraintsValue.MinHeight()},
+                              {Screen->DesktopWidth(), Screen->DesktopHeight()}});
+}
 
 // The first showing centres the window on the whole desktop, its size
 // unchanged and counted from 0, 0 whatever the desktop's origin (a monitor
@@ -70,20 +80,6 @@ bool TForm::QueryClose() {
   return CanClose;
 }
 
-namespace {
-
-// A point of the form's client area in the client coordinates of one of its
-// controls.
-TPoint ClientPointOf(const TControl* Control, const TForm* Form, TPoint Point) {
-  for (; Control && Control != Form; Control = Control->Parent()) {
-    Point.X -= Control->Left();
-    Point.Y -= Control->Top();
-  }
-  return Point;
-}
-
-} // namespace
-
 void TForm::RouteMouse(const TMouseInput& Input) {
   Mouse->NoteSeen(Input.OnScreen);
   const TPoint Point = Input.Client;
@@ -104,7 +100,9 @@ void TForm::RouteMouse(const TMouseInput& Input) {
   }
   if (!Target) return;
 
-  const TPoint Local = Target == this ? Point : ClientPointOf(Target, this, Point);
+  TPoint Origin;
+  TopmostParent(*Target, Origin);
+  const TPoint Local{Point.X - Origin.X, Point.Y - Origin.Y};
   switch (Input.Kind) {
   case TMouseInput::Press:
     if (Left) Captured = Target;

@@ -51,15 +51,17 @@ public:
   explicit TForm(TComponent* Owner);
   ~TForm() override;
 
-  // Outer measures in logical pixels. At a fractional scale the frame may
-  // cover part of a logical pixel; sizes then round so that the client area
-  // is never smaller than asked and the outer size never larger.
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  void SetLeft(int Value);
-  void SetTop(int Value);
+  // Outer measures in logical pixels, on the screen. At a fractional scale
+  // the frame may cover part of a logical pixel; sizes then round so that
+  // the client area is never smaller than asked and the outer size never
+  // larger.
+  int Left() const override;
+  int Top() const override;
+  int Width() const override;
+  int Height() const override;
+  void SetLeft(int Value) override;
+  void SetTop(int Value) override;
+  void SetBounds(int NewLeft, int NewTop, int NewWidth, int NewHeight) override;
   void SetWidth(int Value);
   void SetHeight(int Value);
 
@@ -85,14 +87,6 @@ public:
   // Runs OnCreate; the application calls it once the definition is loaded.
   void DoCreate() { OnCreate(this); }
 
-  // Asks OnCloseQuery whether the window may close.
-  bool QueryClose();
-
-  // The platform passes every mouse event of the window here. The control
-  // that holds the left-button capture gets it, else the topmost visible
-  // control under the pointer, else the form.
-  void RouteMouse(const TMouseInput& Input);
-
   // Keeps the window within its constraints and the desktop's size; the
   // platform calls it again whenever the frame changes.
   void ApplySizeLimits();
@@ -103,6 +97,18 @@ public:
   TKeyEvent OnKeyDown;
 
 private:
+  friend class TApplication;
+  friend void ReportMouse(TForm& Form, const TMouseInput& Input);
+  friend bool ReportCloseRequest(TForm& Form);
+
+  // Asks OnCloseQuery whether the window may close.
+  bool QueryClose();
+
+  // Every mouse event of the window lands here. The control that holds the
+  // left-button capture gets it, else the topmost visible control under the
+  // pointer, else the form.
+  void RouteMouse(const TMouseInput& Input);
+
   TSizeConstraints ConstraintsValue{*this};
   TPosition PositionValue = poDesigned;
   bool ShownBefore = false;

@@ -20,10 +20,12 @@ inline constexpr TColor clNavy = 0x00800000;
 
 inline constexpr TColor SystemColorMark = 0xFF000000;
 
+struct TBitmapNative;
+
 // A picture loaded from one of the program's own image resources.
 class TBitmap {
 public:
-  struct TNative; // the platform's picture
+  using TNative = TBitmapNative; // the platform's picture
   TBitmap();
   ~TBitmap();
   TBitmap(const TBitmap&) = delete;
@@ -39,10 +41,12 @@ private:
 
 void DestroyNative(TBitmap::TNative* Native);
 
+struct TCanvasNative;
+
 // Where a paint handler draws; the platform makes one for each painting.
 class TCanvas {
 public:
-  struct TNative; // the platform's drawing surface
+  using TNative = TCanvasNative; // the platform's drawing surface
   explicit TCanvas(TNative& Surface) : Surface(Surface) {}
   void Draw(int X, int Y, const TBitmap* Bitmap);
 

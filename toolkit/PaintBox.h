@@ -11,11 +11,11 @@ public:
   // Valid only while OnPaint runs.
   TCanvas* Canvas() const { return CurrentCanvas; }
 
-  // The platform calls it whenever the box is to be drawn.
-  void Paint(TCanvas& Canvas);
-
   TNotifyEvent OnPaint;
 
 private:
+  friend void ReportPaint(TPaintBox& Box, TCanvas& Canvas);
+  void Paint(TCanvas& Canvas);
+
   TCanvas* CurrentCanvas = nullptr;
 };

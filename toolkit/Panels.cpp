@@ -16,6 +16,20 @@ void TPanel::SetBevelOuter(TBevelCut Value) {
   Invalidate();
 }
 
+// Light above and left of a raised panel, as if lit from the top left, and
+// dark there on a lowered one.
+std::optional<TBevelColors> BevelColors(TBevelCut Bevel) {
+  switch (Bevel) {
+  case bvRaised:
+    return TBevelColors{clBtnHighlight, clBtnShadow};
+  case bvLowered:
+    return TBevelColors{clBtnShadow, clBtnHighlight};
+  case bvNone:
+    break;
+  }
+  return std::nullopt;
+}
+
 void TPanel::SetAlignment(TAlignment Value) {
   AlignmentValue = Value;
   Invalidate();

@@ -14,9 +14,11 @@ int ProgramMain(int Argc, char** Argv);
 // Creates the platform's objects (on X11 also the report of a lost
 // connection) and the Application, Screen and Mouse objects, and takes them
 // down again in reverse order.
+struct TPlatformNative;
+
 class TPlatform {
 public:
-  struct TNative;
+  using TNative = TPlatformNative;
   TPlatform(int& Argc, char** Argv);
   ~TPlatform();
   TPlatform(const TPlatform&) = delete;

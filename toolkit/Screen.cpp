@@ -14,10 +14,14 @@ TMouse::TMouse() : NativeValue(NewMouseNative()) {}
 TMouse::~TMouse() = default;
 
 bool TMouse::SeesEveryMotion() const {
-  return PointerKnownOnlyFromWindows() || ReportsEveryMotion(*NativeValue);
+  if (PointerKnownOnlyFromWindows()) return true;
+  TMotionWatch* Watch = MotionWatch(*NativeValue);
+  return Watch && Watch->ReportsEveryMotion();
 }
 
-void TMouse::ListenToEveryMotion(bool Listen) { ::ListenToEveryMotion(*NativeValue, Listen); }
+void TMouse::ListenToEveryMotion(bool Listen) {
+  if (TMotionWatch* Watch = MotionWatch(*NativeValue)) Watch->Listen(Listen);
+}
 
 // Where a program learns of the pointer only over its own windows, the last
 // place they saw it is the best answer there is.

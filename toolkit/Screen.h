@@ -15,9 +15,11 @@ public:
   int DesktopHeight() const;
 };
 
+struct TMouseNative;
+
 class TMouse {
 public:
-  struct TNative; // how the platform learns of the pointer's motion
+  using TNative = TMouseNative; // how the platform learns of the pointer's motion
   TMouse();
   ~TMouse();
 

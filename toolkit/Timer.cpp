@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Timer.h"
 
-#include "Activity.h"
 #include "Screen.h"
 #include "TimerPort.h"
 
@@ -49,7 +48,7 @@ void TTimer::Tick() {
 
 // A tick can still come no sooner than an interval after the last one that
 // changed anything, since the tick after that changed nothing.
-void TTimer::Wake() {
+void TTimer::WakeOnActivity() {
   Asleep = false;
   StartTimer(*NativeValue, IntervalValue);
   TickSoon(*NativeValue);

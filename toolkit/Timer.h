@@ -12,13 +12,16 @@
 // unnoticed, it never sleeps.
 #pragma once
 
+#include "Activity.h"
 #include "Classes.h"
 #include "Events.h"
 #include "Native.h"
 
-class TTimer : public TComponent {
+struct TTimerNative;
+
+class TTimer : public TComponent, private TSleeper {
 public:
-  struct TNative; // the platform's timer
+  using TNative = TTimerNative; // the platform's timer
   explicit TTimer(TComponent* Owner);
   ~TTimer() override;
 
@@ -29,14 +32,12 @@ public:
 
   TNotifyEvent OnTimer;
 
-  // Raises OnTimer, then sleeps if that changed nothing; the platform calls
-  // it at every tick.
-  void Tick();
-
 private:
-  friend void NoteActivity();
+  friend void ReportTick(TTimer& Timer);
+  // Raises OnTimer, then sleeps if that changed nothing.
+  void Tick();
   void Restart();
-  void Wake();
+  void WakeOnActivity() override;
 
   int IntervalValue = 1000;
   bool EnabledValue = true;

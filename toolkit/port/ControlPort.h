@@ -9,15 +9,19 @@
 #include "PaintBox.h"
 #include "Panels.h"
 
+#include <optional>
+
 struct TBounds {
   int Left = 0;
   int Top = 0;
   int Width = 0;
   int Height = 0;
+  friend bool operator==(const TBounds&, const TBounds&) = default;
 };
 
 // Each kind's native part. Panels and buttons draw from the control's own
-// properties; a paint box calls TPaintBox::Paint whenever it is to be drawn.
+// properties; a paint box is drawn by the program (ReportPaint in
+// Inbound.h).
 TNativePtr<TControl::TNative> NewPanelNative(TPanel& Panel);
 TNativePtr<TControl::TNative> NewPaintBoxNative(TPaintBox& Box);
 TNativePtr<TControl::TNative> NewButtonNative(TButton& Button);
@@ -25,6 +29,10 @@ TNativePtr<TControl::TNative> NewButtonNative(TButton& Button);
 // In the parent's client area, in logical pixels.
 TBounds ControlBounds(const TControl& Control);
 void SetControlBounds(TControl& Control, const TBounds& Bounds);
+
+// The control at the top of Control's parents (a form, where it is in one),
+// with Origin set to where Control's client area begins in that one's.
+const TControl& TopmostParent(const TControl& Control, TPoint& Origin);
 
 // A point on the screen in the control's client coordinates.
 TPoint ScreenToControl(const TControl& Control, TPoint Point);
@@ -37,6 +45,14 @@ void InvalidateControl(TControl& Control);
 void ControlParentChanged(TControl& Control);
 void ControlVisibilityChanged(TControl& Control);
 void ControlFontChanged(TControl& Control);
+
+// A panel's bevel, one of the program's pixels wide: the colour of its top
+// and left edges and that of its bottom and right ones; none for bvNone.
+struct TBevelColors {
+  TColor TopLeft;
+  TColor BottomRight;
+};
+std::optional<TBevelColors> BevelColors(TBevelCut Bevel);
 
 // The button's caption, or whether it is drawn pushed, has changed.
 void ButtonFaceChanged(TButton& Button);

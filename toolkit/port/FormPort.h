@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a port supplies for a top-level window. Outer measures include the
 // frame and title bar that the window system draws; all are in logical
-// pixels. The window passes its mouse input to TForm::RouteMouse, its keys
-// to OnKeyDown, its size changes to OnResize, and asks TForm::QueryClose
-// before it closes.
+// pixels. The window reports its input, its size changes and the requests
+// to close it through Inbound.h.
 #pragma once
 
 #include "ControlPort.h"
@@ -40,8 +39,15 @@ void SetFormTitle(TForm& Form, const AnsiString& Title);
 void SetFormIcon(TForm& Form, const char* ResourceName);
 void SetFormBorderIcons(TForm& Form, TBorderIcons Icons);
 
-// Holds the window to its constraints and to the desktop's size.
-void ApplyFormSizeLimits(TForm& Form);
+// The least outer size the window may take, and the most its client area
+// may.
+struct TSizeLimits {
+  TSize MinOuter;
+  TSize MaxClient;
+};
+
+// Holds the window to those limits from now on, whatever its frame.
+void ApplyFormSizeLimits(TForm& Form, const TSizeLimits& Limits);
 
 // Shows the window and returns once it is on the screen, or a second has
 // passed; First on its first showing.

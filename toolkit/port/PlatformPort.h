@@ -2,6 +2,10 @@
 // What a port supplies for a run as a whole. Besides the functions below, a
 // port defines the platform's entry point, which calls ProgramMain with the
 // command line in UTF-8 and ends the process with the code it returns.
+//
+// Every text the toolkit hands a port, and every one a port hands back (a
+// title, a caption, a path), is an AnsiString of UTF-8 bytes; the port
+// converts to and from its platform's own encoding.
 #pragma once
 
 #include "Program.h"

@@ -16,13 +16,25 @@ TNativePtr<TMouse::TNative> NewMouseNative();
 // over one of the program's own windows (Wayland).
 bool PointerKnownOnlyFromWindows();
 
-// Whether every motion of the pointer, anywhere on the screen, is noted as
-// activity (see Timer.h).
-bool ReportsEveryMotion(TMouse::TNative& Mouse);
+// How the platform learns of every motion of the pointer, wherever it is
+// and whatever window lies under it, and reports each (ReportPointerMotion
+// in Inbound.h). Each report wakes the program, so it reports only while it
+// is listened to; where it cannot tell those motions from the ones the
+// program's windows see, it may report either way.
+class TMotionWatch {
+public:
+  // Whether it can be counted on to report every motion, as far as it
+  // knows by now.
+  virtual bool ReportsEveryMotion() = 0;
+  virtual void Listen(bool Value) = 0;
 
-// Notes every motion of the pointer as activity from now on, or only what
-// the program's windows see; wherever that cannot be told apart, either.
-void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen);
+protected:
+  ~TMotionWatch() = default;
+};
+
+// The mouse's watch; none where the platform has no way to learn of every
+// motion.
+TMotionWatch* MotionWatch(TMouse::TNative& Mouse);
 
 // The pointer on the screen, in logical pixels, or nothing where it cannot
 // be read.

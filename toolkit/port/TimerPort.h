@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a port supplies for a timer: a tick on the GUI thread, in the main
-// loop and in a message box's loop alike, that calls the timer's Tick.
+// loop and in a message box's loop alike, reported with ReportTick
+// (Inbound.h).
 #pragma once
 
 #include "Timer.h"

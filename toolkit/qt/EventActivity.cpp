@@ -1,46 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "EventActivity.h"
 
-#include "Activity.h"
+#include "Inbound.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <optional>
 
 namespace {
 
-class TEventActivity : public QObject {
-public:
-  TEventActivity() { QCoreApplication::instance()->installEventFilter(this); }
-
-protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    switch (Event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ParentChange:
-    case QEvent::WindowStateChange:
-    case QEvent::Close:
-      NoteActivity();
-      break;
-    default:
-      break;
-    }
-    return false;
+std::optional<TWindowEvent> WindowEventOf(const QEvent& Event) {
+  switch (Event.type()) {
+  case QEvent::MouseMove:
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::Wheel:
+  case QEvent::Enter:
+  case QEvent::Leave:
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+    return TWindowEvent::Input;
+  case QEvent::Move:
+    return TWindowEvent::Moved;
+  case QEvent::Resize:
+    return TWindowEvent::Resized;
+  case QEvent::Show:
+    return TWindowEvent::Shown;
+  case QEvent::Hide:
+    return TWindowEvent::Hidden;
+  case QEvent::ParentChange:
+    return TWindowEvent::Reparented;
+  case QEvent::WindowStateChange:
+    return TWindowEvent::StateChanged;
+  case QEvent::Close:
+    return TWindowEvent::Closing;
+  default:
+    return std::nullopt;
   }
-};
+}
 
 } // namespace
 
-// The filter stays for the rest of the run, held here.
-void WatchEventsForActivity() { [[maybe_unused]] static const auto* Watch = new TEventActivity; }
+TEventActivity::TEventActivity() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool TEventActivity::eventFilter(QObject*, QEvent* Event) {
+  if (const std::optional<TWindowEvent> Seen = WindowEventOf(*Event)) ReportWindowEvent(*Seen);
+  return false;
+}

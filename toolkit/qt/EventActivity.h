@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Notes as activity (see Activity.h) every event of the application's
-// windows and widgets that may change what a timer's tick does: input, and
-// a window or control that moves, resizes, shows or hides.
+// Reports every event of the application's windows and widgets that may
+// change what a timer's tick does (port/Inbound.h): input, and a window or
+// control that moves, resizes, shows or hides, a message box's among them.
 #pragma once
 
-// From the first call on, for the rest of the application's life.
-void WatchEventsForActivity();
+#include <QObject>
+
+class TEventActivity : public QObject {
+public:
+  TEventActivity();
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+};

@@ -2,6 +2,7 @@
 #include "ApplicationPort.h"
 
 #include "Forms.h"
+#include "Inbound.h"
 #include "QtNative.h"
 #include "XpmReader.h"
 
@@ -61,16 +62,16 @@ void ShowProgramIconOnBoxes() {
 
 // Takes the posted quit request in whichever loop runs, and the session
 // manager's question whether the session may end.
-struct TApplication::TNative : QObject {
-  explicit TNative(TApplication& Owner) : Owner(Owner) {
+struct TApplicationNative : QObject {
+  explicit TApplicationNative(TApplication& Owner) : Owner(Owner) {
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& Manager) {
-      if (!this->Owner.SessionMayEnd(Manager.allowsInteraction())) Manager.cancel();
+      if (!ReportSessionEnding(Manager.allowsInteraction())) Manager.cancel();
     });
   }
 
   bool event(QEvent* Event) override {
     if (Event->type() != QuitRequest) return QObject::event(Event);
-    Owner.TerminatedMark = true;
+    ReportQuitTaken(Owner);
     return true;
   }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "FormPort.h"
 
-#include "Application.h"
 #include "DesktopSpace.h"
 #include "FrameWatch.h"
+#include "Inbound.h"
 #include "QtKeys.h"
 #include "QtNative.h"
-#include "Screen.h"
 #include "XpmReader.h"
 
 #include <QCloseEvent>
@@ -48,16 +47,6 @@ std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
   }
 }
 
-TShiftState ShiftOfMouse(const QMouseEvent* Event) {
-  TShiftState Shift = ShiftOfModifiers(Event->modifiers());
-  const Qt::MouseButtons Buttons = Event->buttons();
-  if (Buttons & Qt::LeftButton) Shift = Shift | ssLeft;
-  if (Buttons & Qt::RightButton) Shift = Shift | ssRight;
-  if (Buttons & Qt::MiddleButton) Shift = Shift | ssMiddle;
-  if (Event->type() == QEvent::MouseButtonDblClick) Shift = Shift | ssDouble;
-  return Shift;
-}
-
 TMouseInput InputOf(const QWidget& Widget, const QMouseEvent* Event) {
   TMouseInput Input;
   switch (Event->type()) {
@@ -73,7 +62,8 @@ TMouseInput InputOf(const QWidget& Widget, const QMouseEvent* Event) {
     break;
   }
   if (Input.Kind != TMouseInput::Move) Input.Button = ButtonOf(Event);
-  Input.Shift = ShiftOfMouse(Event);
+  Input.Shift = ShiftStateOf(HeldOf(Event->modifiers(), Event->buttons()),
+                             Event->type() == QEvent::MouseButtonDblClick);
   const QPoint Client = Event->position().toPoint();
   Input.Client = {Client.x(), Client.y()};
   Input.OnScreen = ProgramFromDevice(DeviceFromWidget(Widget, Event->position()));
@@ -246,20 +236,16 @@ void SetFormBorderIcons(TForm& Form, TBorderIcons Icons) {
                                    Qt::WindowCloseButtonHint);
 }
 
-// The window is never larger than the whole desktop inside its frame: a
-// bigger one would only cost memory and time to paint, and the program's
-// own platform never let a window grow past that either.
-void ApplyFormSizeLimits(TForm& Form) {
+void ApplyFormSizeLimits(TForm& Form, const TSizeLimits& Limits) {
   TFormWidget& Widget = WidgetOf(&Form);
   const QMarginsF& Frame = Widget.Frame;
-  const TSizeConstraints& Constraints = *Form.Constraints();
   Widget.setMinimumSize(
-      std::max(0, RoundUp(Constraints.MinWidth() - Frame.left() - Frame.right())),
-      std::max(0, RoundUp(Constraints.MinHeight() - Frame.top() - Frame.bottom())));
+      std::max(0, RoundUp(Limits.MinOuter.Width - Frame.left() - Frame.right())),
+      std::max(0, RoundUp(Limits.MinOuter.Height - Frame.top() - Frame.bottom())));
   const qreal Ratio = ProgramPixelsPerPixel(Widget);
   Widget.setMaximumSize(
-      std::max(Widget.minimumWidth(), RoundDown(Screen->DesktopWidth() / Ratio)),
-      std::max(Widget.minimumHeight(), RoundDown(Screen->DesktopHeight() / Ratio)));
+      std::max(Widget.minimumWidth(), RoundDown(Limits.MaxClient.Width / Ratio)),
+      std::max(Widget.minimumHeight(), RoundDown(Limits.MaxClient.Height / Ratio)));
 }
 
 // The window manager announces its frame in device pixels where it can; Qt's
@@ -389,20 +375,11 @@ void TFormWidget::WaitUntilExposed() {
 bool TFormWidget::eventFilter(QObject* Watched, QEvent* Event) {
   if (!Attached || Watched != windowHandle() || Event->type() != QEvent::Close)
     return QWidget::eventFilter(Watched, Event);
-  if (Form.QueryClose()) {
-    Event->accept();
-    Form.Hide();
-    if (Application->MainForm() == &Form) Application->Terminate();
-  } else {
-    Event->ignore();
-  }
+  Event->setAccepted(ReportCloseRequest(Form));
   return true;
 }
 
-void TFormWidget::closeEvent(QCloseEvent* Event) {
-  Event->setAccepted(Form.QueryClose());
-  if (Event->isAccepted() && Application->MainForm() == &Form) Application->Terminate();
-}
+void TFormWidget::closeEvent(QCloseEvent* Event) { Event->setAccepted(ReportCloseRequest(Form)); }
 
 void TFormWidget::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
@@ -418,7 +395,7 @@ void TFormWidget::resizeEvent(QResizeEvent*) {
     resize(Allowed);
     return;
   }
-  Form.OnResize(&Form);
+  ReportResized(Form);
 }
 
 bool TFormWidget::event(QEvent* Event) {
@@ -428,12 +405,11 @@ bool TFormWidget::event(QEvent* Event) {
   case QEvent::MouseButtonDblClick:
   case QEvent::MouseButtonRelease:
   case QEvent::MouseMove:
-    Form.RouteMouse(InputOf(*this, static_cast<QMouseEvent*>(Event)));
+    ReportMouse(Form, InputOf(*this, static_cast<QMouseEvent*>(Event)));
     return true;
   case QEvent::KeyPress: {
     auto* KeyEvent = static_cast<QKeyEvent*>(Event);
-    Word Key = VirtualKeyOf(KeyEvent);
-    Form.OnKeyDown(&Form, Key, ShiftOfKey(KeyEvent));
+    ReportKeyDown(Form, VirtualKeyOf(KeyEvent), ShiftOfKey(KeyEvent));
     return true;
   }
   case QEvent::Move:

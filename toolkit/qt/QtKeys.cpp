@@ -32,26 +32,21 @@ Word VirtualKeyOf(const QKeyEvent* Event) {
   return VK_UNKNOWN;
 }
 
-TShiftState ShiftOfModifiers(Qt::KeyboardModifiers Modifiers) {
-  TShiftState Shift;
-  if (Modifiers & Qt::ShiftModifier) Shift = Shift | ssShift;
-  if (Modifiers & Qt::ControlModifier) Shift = Shift | ssCtrl;
-  if (Modifiers & Qt::AltModifier) Shift = Shift | ssAlt;
-  return Shift;
+THeld HeldOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
+  return {.Shift = Modifiers.testFlag(Qt::ShiftModifier),
+          .Ctrl = Modifiers.testFlag(Qt::ControlModifier),
+          .Alt = Modifiers.testFlag(Qt::AltModifier),
+          .Left = Buttons.testFlag(Qt::LeftButton),
+          .Right = Buttons.testFlag(Qt::RightButton),
+          .Middle = Buttons.testFlag(Qt::MiddleButton)};
 }
 
 // A modifier key reports itself as held, whichever way the window system
 // orders the key and its modifier state.
 TShiftState ShiftOfKey(const QKeyEvent* Event) {
-  TShiftState Shift = ShiftOfModifiers(Event->modifiers());
-  switch (Event->key()) {
-  case Qt::Key_Shift:
-    return Shift | ssShift;
-  case Qt::Key_Control:
-    return Shift | ssCtrl;
-  case Qt::Key_Alt:
-    return Shift | ssAlt;
-  default:
-    return Shift;
-  }
+  THeld Held = HeldOf(Event->modifiers(), Qt::NoButton);
+  Held.Shift = Held.Shift || Event->key() == Qt::Key_Shift;
+  Held.Ctrl = Held.Ctrl || Event->key() == Qt::Key_Control;
+  Held.Alt = Held.Alt || Event->key() == Qt::Key_Alt;
+  return ShiftStateOf(Held);
 }

@@ -3,6 +3,7 @@
 // states.
 #pragma once
 
+#include "Inbound.h"
 #include "Keys.h"
 
 #include <Qt>
@@ -11,4 +12,4 @@ class QKeyEvent;
 
 Word VirtualKeyOf(const QKeyEvent* Event);
 TShiftState ShiftOfKey(const QKeyEvent* Event);
-TShiftState ShiftOfModifiers(Qt::KeyboardModifiers Modifiers);
+THeld HeldOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);

@@ -12,21 +12,21 @@
 #include <QPointer>
 #include <QWidget>
 
-struct TControl::TNative {
-  explicit TNative(QWidget* Widget) : Widget(Widget) {}
-  ~TNative() { delete Widget; }
-  TNative(const TNative&) = delete;
-  TNative& operator=(const TNative&) = delete;
+struct TControlNative {
+  explicit TControlNative(QWidget* Widget) : Widget(Widget) {}
+  ~TControlNative() { delete Widget; }
+  TControlNative(const TControlNative&) = delete;
+  TControlNative& operator=(const TControlNative&) = delete;
   // Qt destroys a widget with its parent; the control may outlive it at the
   // very end.
   QPointer<QWidget> Widget;
 };
 
-struct TBitmap::TNative {
+struct TBitmapNative {
   QPixmap Picture;
 };
 
-struct TCanvas::TNative {
+struct TCanvasNative {
   QPainter& Painter;
 };
 

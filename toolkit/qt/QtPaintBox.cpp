@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ControlPort.h"
 #include "ControlWidget.h"
+#include "Inbound.h"
 #include "QtNative.h"
 
 namespace {
@@ -14,7 +15,7 @@ protected:
     QPainter Painter(this);
     TCanvas::TNative Surface{Painter};
     TCanvas Canvas(Surface);
-    Box.Paint(Canvas);
+    ReportPaint(Box, Canvas);
   }
 
 private:

@@ -29,18 +29,14 @@ void TPanelWidget::paintEvent(QPaintEvent*) {
   Painter.drawText(Inner, Horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
                    ToQString(Panel.Caption()));
 
-  const TBevelCut Bevel = Panel.BevelOuter();
-  if (Bevel != bvLowered && Bevel != bvRaised) return;
-  const QColor Light = ColorToQColor(clBtnHighlight);
-  const QColor Dark = ColorToQColor(clBtnShadow);
-  const QColor TopLeft = Bevel == bvRaised ? Light : Dark;
-  const QColor BottomRight = Bevel == bvRaised ? Dark : Light;
+  const std::optional<TBevelColors> Bevel = BevelColors(Panel.BevelOuter());
+  if (!Bevel) return;
   const int Right = width() - 1;
   const int Bottom = height() - 1;
-  Painter.setPen(TopLeft);
+  Painter.setPen(ColorToQColor(Bevel->TopLeft));
   Painter.drawLine(0, 0, Right, 0);
   Painter.drawLine(0, 0, 0, Bottom);
-  Painter.setPen(BottomRight);
+  Painter.setPen(ColorToQColor(Bevel->BottomRight));
   Painter.drawLine(0, Bottom, Right, Bottom);
   Painter.drawLine(Right, 0, Right, Bottom);
 }

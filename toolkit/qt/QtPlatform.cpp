@@ -2,6 +2,7 @@
 #include "PlatformPort.h"
 
 #include "Application.h"
+#include "EventActivity.h"
 #include "XConnectionLoss.h"
 
 #include <QApplication>
@@ -24,8 +25,8 @@ public:
 
 } // namespace
 
-struct TPlatform::TNative {
-  TNative(int& Argc, char** Argv) : Qt(Argc, Argv) {
+struct TPlatformNative {
+  TPlatformNative(int& Argc, char** Argv) : Qt(Argc, Argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The class of WM_CLASS (X11) and the app id (Wayland), so that taskbars
     // match the window to its desktop entry.
@@ -34,6 +35,7 @@ struct TPlatform::TNative {
   }
   TGuardedApplication Qt;
   TXConnectionLossReport ConnectionLoss;
+  TEventActivity Activity;
 };
 
 void DestroyNative(TPlatform::TNative* Native) { delete Native; }

@@ -29,7 +29,7 @@ int NativeDesktopWidth() { return DesktopSize().width(); }
 
 int NativeDesktopHeight() { return DesktopSize().height(); }
 
-struct TMouse::TNative {
+struct TMouseNative {
   std::unique_ptr<TRawMotionWatch> RawMotion = TRawMotionWatch::Start();
 };
 
@@ -43,13 +43,7 @@ bool PointerKnownOnlyFromWindows() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool ReportsEveryMotion(TMouse::TNative& Mouse) {
-  return Mouse.RawMotion && Mouse.RawMotion->Available();
-}
-
-void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen) {
-  if (Mouse.RawMotion) Mouse.RawMotion->Listen(Listen);
-}
+TMotionWatch* MotionWatch(TMouse::TNative& Mouse) { return Mouse.RawMotion.get(); }
 
 // Qt's own answer on Wayland is where the pointer last entered a window.
 std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "TimerPort.h"
 
-#include "EventActivity.h"
+#include "Inbound.h"
 
 #include <QTimer>
 
-struct TTimer::TNative {
-  explicit TNative(TTimer& Owner) : Owner(Owner) {}
+struct TTimerNative {
+  explicit TTimerNative(TTimer& Owner) : Owner(Owner) {}
   TTimer& Owner;
   QTimer Ticker;
 };
@@ -14,10 +14,10 @@ struct TTimer::TNative {
 void DestroyNative(TTimer::TNative* Native) { delete Native; }
 
 TNativePtr<TTimer::TNative> NewTimerNative(TTimer& Owner) {
-  WatchEventsForActivity();
   TNativePtr<TTimer::TNative> Native(new TTimer::TNative(Owner));
   Native->Ticker.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&Native->Ticker, &QTimer::timeout, &Native->Ticker, [&Owner] { Owner.Tick(); });
+  QObject::connect(&Native->Ticker, &QTimer::timeout, &Native->Ticker,
+                   [&Owner] { ReportTick(Owner); });
   return Native;
 }
 
@@ -29,7 +29,7 @@ void TickSoon(TTimer::TNative& Timer) {
   QMetaObject::invokeMethod(
       &Timer.Ticker,
       [&Timer] {
-        if (Timer.Ticker.isActive()) Timer.Owner.Tick();
+        if (Timer.Ticker.isActive()) ReportTick(Timer.Owner);
       },
       Qt::QueuedConnection);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RawMotion.h"
 
-#include "Activity.h"
+#include "Inbound.h"
 #include "X11Connection.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ TRawMotionWatch::~TRawMotionWatch() {
   QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool TRawMotionWatch::Available() {
+bool TRawMotionWatch::ReportsEveryMotion() {
   if (Unchecked) {
     xcb_generic_error_t* Error = xcb_request_check(X11Connection(), {*Unchecked});
     Unchecked.reset();
@@ -60,7 +60,7 @@ bool TRawMotionWatch::Available() {
 // Sent without waiting for an answer: a later change of mind overtakes
 // nothing, since the X server takes the requests in order.
 void TRawMotionWatch::Listen(bool Value) {
-  if (Value == Listening || !Available()) return;
+  if (Value == Listening || !ReportsEveryMotion()) return;
   Listening = Value;
   xcb_connection_t* Connection = X11Connection();
   xcb_discard_reply(Connection, SelectRawMotion(Connection, Root, Value).sequence);
@@ -74,6 +74,6 @@ bool TRawMotionWatch::nativeEventFilter(const QByteArray& EventType, void* Messa
   if ((Event->response_type & 0x7F) != XCB_GE_GENERIC || Event->extension != Opcode ||
       Event->event_type != XCB_INPUT_RAW_MOTION)
     return false;
-  NoteActivity();
+  ReportPointerMotion();
   return true;
 }

@@ -5,11 +5,13 @@
 // so it listens only while someone needs them.
 #pragma once
 
+#include "ScreenPort.h"
+
 #include <QAbstractNativeEventFilter>
 #include <memory>
 #include <optional>
 
-class TRawMotionWatch : public QAbstractNativeEventFilter {
+class TRawMotionWatch : public QAbstractNativeEventFilter, public TMotionWatch {
 public:
   // Nothing where there is no X server, or one without XInput 2. It starts
   // listening.
@@ -19,10 +21,10 @@ public:
   // Whether the X server took the first selection. Its answer is read at the
   // first question rather than at the start, so that starting waits for
   // nothing.
-  bool Available();
+  bool ReportsEveryMotion() override;
 
   // Selects the raw motion events, or drops the selection.
-  void Listen(bool Value);
+  void Listen(bool Value) override;
 
   bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 

@@ -5,16 +5,18 @@
 // program's own platform drew them.
 #pragma once
 
-#include "ControlPort.h"
+#include "FormPort.h"
+
+#include <optional>
 
 #include "Win32.h"
 
-struct TControl::TNative {
+struct TControlNative {
   // Draws the control over Area, in the device pixels of the surface that
   // the form paints on at Dpi, which is clipped to what of the control shows.
   using TPainter = void (*)(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi);
 
-  explicit TNative(TPainter Painter) : Painter(Painter) {}
+  explicit TControlNative(TPainter Painter) : Painter(Painter) {}
 
   TPainter Painter;
   // In the parent's client area, in the program's own pixels; a form keeps
@@ -22,15 +24,15 @@ struct TControl::TNative {
   RECT Bounds{};
   // A form's window; none for the controls inside it.
   HWND Window = nullptr;
-  // Whether the control's TFont has been given a name or a size; the
-  // controls inside it then write with it too, unless they have their own.
-  bool OwnFont = false;
-  // That font at FontDpi, made when it is first drawn with.
+  // A form's size limits, once it has any; until then the system's.
+  std::optional<TSizeLimits> Limits;
+  // The control's TFont at FontDpi, made when it is first drawn with by the
+  // control or by one inside it that writes with it (FontOwner).
   HFONT Font = nullptr;
   UINT FontDpi = 0;
 };
 
-struct TCanvas::TNative {
+struct TCanvasNative {
   HDC Dc;
   // Where the control being painted lies on Dc, in device pixels.
   POINT Origin;
@@ -49,9 +51,9 @@ TNativePtr<TControl::TNative> NewControlNative(TControl::TNative::TPainter Paint
 // inside a form.
 HWND HostWindow(const TControl& Control, POINT& Origin);
 
-// The font the control writes with, at Dpi.
-HFONT FontOf(const TControl& Control, UINT Dpi);
+// The font of Owner (FontOwner in DrawingPort.h) at Dpi; the system's for
+// none.
+HFONT FontOf(const TControl* Owner, UINT Dpi);
 
-// Paints the form and its controls, the lowest first, each clipped to its
-// parent, in answer to WM_PAINT.
+// Paints the form and its controls in answer to WM_PAINT.
 void PaintWindow(TControl& Form, HWND Window);

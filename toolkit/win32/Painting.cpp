@@ -2,32 +2,33 @@
 // The form paints itself and every control inside it on one surface, off the
 // screen, and puts the result on the screen at once, so that a control that
 // moves every few milliseconds never shows half drawn.
+#include "DrawingPort.h"
+
 #include "Dpi.h"
 #include "NativeControl.h"
 
 namespace {
 
-// Paints Control over Area (device pixels) and then its children, whose
-// places are worked out from Origin, where Control's client area begins in
-// the program's pixels, so that every edge rounds the same way at any scale.
-void PaintTree(TControl& Control, HDC Dc, const RECT& Area, POINT Origin, const RECT& Clip,
-               UINT Dpi) {
-  RECT Shown;
-  if (!IntersectRect(&Shown, &Area, &Clip)) return;
-  const int Saved = SaveDC(Dc);
-  IntersectClipRect(Dc, Shown.left, Shown.top, Shown.right, Shown.bottom);
-  SelectObject(Dc, FontOf(Control, Dpi));
-  Control.Native().Painter(Control, Dc, Area, Dpi);
-  RestoreDC(Dc, Saved);
-  for (TControl* Child : Control.Controls()) {
-    if (!Child->Visible()) continue;
-    const POINT ChildOrigin{Origin.x + Child->Left(), Origin.y + Child->Top()};
-    const RECT ChildArea{ToDevice(ChildOrigin.x, Dpi), ToDevice(ChildOrigin.y, Dpi),
-                         ToDevice(ChildOrigin.x + Child->Width(), Dpi),
-                         ToDevice(ChildOrigin.y + Child->Height(), Dpi)};
-    PaintTree(*Child, Dc, ChildArea, ChildOrigin, Shown, Dpi);
+// The buffer a window is painted into, at the window's scale.
+class TBufferSurface : public TDrawingSurface {
+public:
+  TBufferSurface(HDC Dc, UINT Dpi) : Dc(Dc), Dpi(Dpi) {}
+
+  int ToDevice(int Logical) const override { return ::ToDevice(Logical, Dpi); }
+
+  void DrawControl(TControl& Control, const TDeviceRect& Area, const TDeviceRect& Shown,
+                   const TControl* FontOwner) override {
+    const int Saved = SaveDC(Dc);
+    IntersectClipRect(Dc, Shown.Left, Shown.Top, Shown.Right, Shown.Bottom);
+    SelectObject(Dc, FontOf(FontOwner, Dpi));
+    Control.Native().Painter(Control, Dc, {Area.Left, Area.Top, Area.Right, Area.Bottom}, Dpi);
+    RestoreDC(Dc, Saved);
   }
-}
+
+private:
+  HDC Dc;
+  UINT Dpi;
+};
 
 } // namespace
 
@@ -46,7 +47,9 @@ void PaintWindow(TControl& Form, HWND Window) {
     SetViewportOrgEx(Buffer, -Dirty.left, -Dirty.top, nullptr);
     RECT Client;
     GetClientRect(Window, &Client);
-    PaintTree(Form, Buffer, Client, {0, 0}, Dirty, WindowDpi(Window));
+    TBufferSurface Surface(Buffer, WindowDpi(Window));
+    DrawControls(Form, Surface, {Client.left, Client.top, Client.right, Client.bottom},
+                 {Dirty.left, Dirty.top, Dirty.right, Dirty.bottom});
     BitBlt(Dc, Dirty.left, Dirty.top, Width, Height, Buffer, Dirty.left, Dirty.top, SRCCOPY);
     SelectObject(Buffer, Previous);
     DeleteObject(Pixels);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "RawInput.h"
+// The toolkit's headers go before the Windows API's.
+#include "Inbound.h"
 
-#include "Activity.h"
+#include "RawInput.h"
 
 #include "MessageWindow.h"
 
@@ -27,7 +28,7 @@ LRESULT CALLBACK TRawInputWatch::WindowProc(HWND Window, UINT Message, WPARAM WP
                                             LPARAM LParam) {
   if (Message == WM_INPUT) {
     ++Reports;
-    NoteActivity();
+    ReportPointerMotion();
   }
   return DefWindowProcW(Window, Message, WParam, LParam);
 }

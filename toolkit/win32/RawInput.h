@@ -15,22 +15,25 @@
 // and the pointer is then polled as before.
 #pragma once
 
+#include "ScreenPort.h"
+
 #include "Win32.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-class TRawInputWatch {
+class TRawInputWatch final : public TMotionWatch {
 public:
   // Nothing where raw input cannot be had.
   static std::unique_ptr<TRawInputWatch> Start();
   ~TRawInputWatch();
 
-  bool Trusted() const { return State == TState::Trusted; }
+  // Once trusted.
+  bool ReportsEveryMotion() override { return State == TState::Trusted; }
 
   // Once trusted, raw input comes only while this is on.
-  void Listen(bool Value);
+  void Listen(bool Value) override;
 
   // Every reading of the pointer, in the screen's device pixels.
   void NoteReading(POINT Where);

@@ -2,6 +2,7 @@
 #include "ApplicationPort.h"
 
 #include "Forms.h"
+#include "Inbound.h"
 
 #include "BoxOverOwner.h"
 #include "MessageWindow.h"
@@ -12,12 +13,12 @@
 
 // A message-only window takes the quit request, also while a message box
 // runs its own loop.
-struct TApplication::TNative {
+struct TApplicationNative {
   HWND Messenger = nullptr;
 
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
     if (Message == QuitRequest && Application) {
-      Application->TerminatedMark = true;
+      ReportQuitTaken(*Application);
       return 0;
     }
     return DefWindowProcW(Window, Message, WParam, LParam);

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "Activity.h"
-
 #include "Dpi.h"
 #include "NativeControl.h"
 
@@ -15,14 +13,10 @@ TNativePtr<TControl::TNative> NewControlNative(TControl::TNative::TPainter Paint
 }
 
 HWND HostWindow(const TControl& Control, POINT& Origin) {
-  Origin = {0, 0};
-  const TControl* Current = &Control;
-  for (; !Current->Native().Window; Current = Current->Parent()) {
-    if (!Current->Parent()) return nullptr;
-    Origin.x += Current->Left();
-    Origin.y += Current->Top();
-  }
-  return Current->Native().Window;
+  TPoint InTopmost;
+  const TControl& Topmost = TopmostParent(Control, InTopmost);
+  Origin = {InTopmost.X, InTopmost.Y};
+  return Topmost.Native().Window;
 }
 
 namespace {
@@ -40,10 +34,7 @@ std::wstring FaceAt(const TFont& Font, UINT Dpi) {
 
 } // namespace
 
-HFONT FontOf(const TControl& Control, UINT Dpi) {
-  const TControl* Owner = &Control;
-  while (Owner && !Owner->Native().OwnFont)
-    Owner = Owner->Parent();
+HFONT FontOf(const TControl* Owner, UINT Dpi) {
   if (!Owner) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   TControl::TNative& Native = Owner->Native();
   if (Native.Font && Native.FontDpi == Dpi) return Native.Font;
@@ -69,7 +60,6 @@ void SetControlBounds(TControl& Control, const TBounds& Bounds) {
   InvalidateControl(Control);
   Control.Native().Bounds = New;
   InvalidateControl(Control);
-  NoteActivity();
 }
 
 // The screen is measured at the system's scale, the window at its own.
@@ -103,13 +93,11 @@ void InvalidateControl(TControl& Control) {
 // window is drawn again; controls change parents only when the menu opens or
 // its highlight moves.
 void ControlParentChanged(TControl& Control) {
-  NoteActivity();
   POINT Origin;
   if (const HWND Window = HostWindow(Control, Origin)) InvalidateRect(Window, nullptr, FALSE);
 }
 
 void ControlVisibilityChanged(TControl& Control) {
-  NoteActivity();
   if (const HWND Window = Control.Native().Window)
     ShowWindow(Window, Control.Visible() ? SW_SHOW : SW_HIDE);
   else
@@ -121,6 +109,5 @@ void ControlFontChanged(TControl& Control) {
   TControl::TNative& Native = Control.Native();
   if (Native.Font) DeleteObject(Native.Font);
   Native.Font = nullptr;
-  Native.OwnFont = true;
   InvalidateControl(Control);
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormPort.h"
 
-#include "Activity.h"
-#include "Application.h"
+#include "Inbound.h"
 
 #include "Dpi.h"
 #include "NativeControl.h"
@@ -23,21 +22,19 @@ TForm* FormOf(HWND Window) {
   return reinterpret_cast<TForm*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
 }
 
-TShiftState ModifierState() {
-  TShiftState Shift;
-  if (GetKeyState(VK_SHIFT) < 0) Shift = Shift | ssShift;
-  if (GetKeyState(VK_CONTROL) < 0) Shift = Shift | ssCtrl;
-  if (GetKeyState(VK_MENU) < 0) Shift = Shift | ssAlt;
-  return Shift;
+THeld HeldModifiers() {
+  return {.Shift = GetKeyState(VK_SHIFT) < 0,
+          .Ctrl = GetKeyState(VK_CONTROL) < 0,
+          .Alt = GetKeyState(VK_MENU) < 0};
 }
 
 // The modifiers and the buttons held, as a mouse message reports them.
-TShiftState MouseShift(WPARAM Keys) {
-  TShiftState Shift = ModifierState();
-  if (Keys & MK_LBUTTON) Shift = Shift | ssLeft;
-  if (Keys & MK_RBUTTON) Shift = Shift | ssRight;
-  if (Keys & MK_MBUTTON) Shift = Shift | ssMiddle;
-  return Shift;
+THeld HeldAtMouse(WPARAM Keys) {
+  THeld Held = HeldModifiers();
+  Held.Left = (Keys & MK_LBUTTON) != 0;
+  Held.Right = (Keys & MK_RBUTTON) != 0;
+  Held.Middle = (Keys & MK_MBUTTON) != 0;
+  return Held;
 }
 
 // The button a mouse message is about; the side buttons (WM_XBUTTON...)
@@ -64,7 +61,7 @@ std::optional<TMouseButton> MessageButton(UINT Message) {
 void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   TMouseInput Input;
   Input.Button = MessageButton(Message);
-  Input.Shift = MouseShift(WParam);
+  bool DoubleClick = false;
   switch (Message) {
   case WM_MOUSEMOVE:
     Input.Kind = TMouseInput::Move;
@@ -77,13 +74,14 @@ void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LP
   case WM_LBUTTONDBLCLK:
   case WM_RBUTTONDBLCLK:
   case WM_MBUTTONDBLCLK:
-    Input.Shift = Input.Shift | ssDouble;
+    DoubleClick = true;
     Input.Kind = TMouseInput::Press;
     break;
   default:
     Input.Kind = TMouseInput::Press;
     break;
   }
+  Input.Shift = ShiftStateOf(HeldAtMouse(WParam), DoubleClick);
   // Held buttons keep the input coming while the pointer is outside.
   if (Input.Kind == TMouseInput::Press) SetCapture(Window);
   if (Input.Kind == TMouseInput::Release && !(WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
@@ -96,51 +94,75 @@ void RouteMouseMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LP
   ClientToScreen(Window, &Where);
   const UINT ScreenDpi = SystemDpi();
   Input.OnScreen = {ToLogical(Where.x, ScreenDpi), ToLogical(Where.y, ScreenDpi)};
-  Form.RouteMouse(Input);
+  ReportMouse(Form, Input);
 }
 
-// Whether the message may change what a timer's tick does: input, or the
-// window moved, resized, shown, hidden or asked to close.
-bool IsActivity(UINT Message) {
-  return (WM_MOUSEFIRST <= Message && Message <= WM_MOUSELAST) ||
-         (WM_KEYFIRST <= Message && Message <= WM_KEYLAST) || Message == WM_MOVE ||
-         Message == WM_SIZE || Message == WM_SHOWWINDOW || Message == WM_CLOSE;
+// What the message tells of the window that a timer's tick may depend on.
+std::optional<TWindowEvent> WindowEventOf(UINT Message, WPARAM WParam) {
+  if ((WM_MOUSEFIRST <= Message && Message <= WM_MOUSELAST) ||
+      (WM_KEYFIRST <= Message && Message <= WM_KEYLAST))
+    return TWindowEvent::Input;
+  switch (Message) {
+  case WM_MOVE:
+    return TWindowEvent::Moved;
+  case WM_SIZE:
+    return TWindowEvent::Resized;
+  case WM_SHOWWINDOW:
+    return WParam ? TWindowEvent::Shown : TWindowEvent::Hidden;
+  case WM_CLOSE:
+    return TWindowEvent::Closing;
+  default:
+    return std::nullopt;
+  }
 }
 
 void KeyDown(TForm& Form, WPARAM Key) {
-  Word Code = static_cast<Word>(Key);
-  Form.OnKeyDown(&Form, Code, ModifierState());
+  ReportKeyDown(Form, static_cast<Word>(Key), ShiftStateOf(HeldModifiers()));
+}
+
+// The outer size, in device pixels, that gives the window a client area of
+// Width x Height device pixels.
+SIZE OuterSizeFor(HWND Window, int Width, int Height) {
+  RECT Rect{0, 0, Width, Height};
+  AdjustWindowRectAt(Rect, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)),
+                     static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), WindowDpi(Window));
+  return {Rect.right - Rect.left, Rect.bottom - Rect.top};
+}
+
+// The outer size in the window's device pixels, the client's in the
+// screen's, where the desktop is measured.
+void TrackWithin(MINMAXINFO& Track, HWND Window, const TSizeLimits& Limits) {
+  const UINT Dpi = WindowDpi(Window);
+  Track.ptMinTrackSize = {ToDevice(Limits.MinOuter.Width, Dpi),
+                          ToDevice(Limits.MinOuter.Height, Dpi)};
+  const UINT ScreenDpi = SystemDpi();
+  const SIZE Most = OuterSizeFor(Window, ToDevice(Limits.MaxClient.Width, ScreenDpi),
+                                 ToDevice(Limits.MaxClient.Height, ScreenDpi));
+  Track.ptMaxTrackSize = {Most.cx, Most.cy};
 }
 
 LRESULT CALLBACK FormWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   TForm* Form = FormOf(Window);
   if (!Form) return DefWindowProcW(Window, Message, WParam, LParam);
-  if (IsActivity(Message)) NoteActivity();
+  if (const std::optional<TWindowEvent> Seen = WindowEventOf(Message, WParam))
+    ReportWindowEvent(*Seen);
   switch (Message) {
   case WM_CLOSE:
-    if (Form->QueryClose()) {
-      ShowWindow(Window, SW_HIDE);
-      if (Form == Application->MainForm()) Application->Terminate();
-    }
+    ReportCloseRequest(*Form);
     return 0;
   case WM_QUERYENDSESSION: {
     const TSessionEndQuery Query(Window);
-    return Application->SessionMayEnd(true) ? TRUE : FALSE;
+    return ReportSessionEnding(true) ? TRUE : FALSE;
   }
   case WM_ENDSESSION:
     DropSessionEndReason(Window);
     return 0;
-  case WM_GETMINMAXINFO: {
-    auto* Limits = reinterpret_cast<MINMAXINFO*>(LParam);
-    const UINT Dpi = WindowDpi(Window);
-    Limits->ptMinTrackSize = {ToDevice(Form->Constraints()->MinWidth(), Dpi),
-                              ToDevice(Form->Constraints()->MinHeight(), Dpi)};
-    Limits->ptMaxTrackSize = {GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                              GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  case WM_GETMINMAXINFO:
+    if (const std::optional<TSizeLimits>& Wanted = Form->Native().Limits)
+      TrackWithin(*reinterpret_cast<MINMAXINFO*>(LParam), Window, *Wanted);
     return 0;
-  }
   case WM_SIZE:
-    Form->OnResize(Form);
+    ReportResized(*Form);
     return 0;
   case WM_DPICHANGED: {
     // Moved to a monitor of another scale, the window takes the size Windows
@@ -220,15 +242,6 @@ RECT ClientRect(HWND Window) {
   RECT Rect;
   GetClientRect(Window, &Rect);
   return Rect;
-}
-
-// The outer size, in device pixels, that gives the window a client area of
-// Width x Height device pixels.
-SIZE OuterSizeFor(HWND Window, int Width, int Height) {
-  RECT Rect{0, 0, Width, Height};
-  AdjustWindowRectAt(Rect, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)),
-                     static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), WindowDpi(Window));
-  return {Rect.right - Rect.left, Rect.bottom - Rect.top};
 }
 
 // These take device pixels.
@@ -347,7 +360,8 @@ bool FormOnScreen(const TForm& Form) {
 
 // Sizing the window to its own size lets WM_GETMINMAXINFO hold it to the
 // new limits at once.
-void ApplyFormSizeLimits(TForm& Form) {
+void ApplyFormSizeLimits(TForm& Form, const TSizeLimits& Limits) {
+  Form.Native().Limits = Limits;
   const HWND Window = Form.Native().Window;
   const RECT Outer = WindowRect(Window);
   ResizeTo(Window, Outer.right - Outer.left, Outer.bottom - Outer.top);

@@ -3,7 +3,7 @@
 
 #include "NativeControl.h"
 
-struct TBitmap::TNative {
+struct TBitmapNative {
   HBITMAP Bitmap = nullptr;
   SIZE Size{};
 };

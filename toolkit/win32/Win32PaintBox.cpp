@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Inbound.h"
 #include "NativeControl.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 void PaintPaintBox(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi) {
   TCanvas::TNative Surface{Dc, {Area.left, Area.top}, Dpi};
   TCanvas Canvas(Surface);
-  static_cast<TPaintBox&>(Control).Paint(Canvas);
+  ReportPaint(static_cast<TPaintBox&>(Control), Canvas);
 }
 
 } // namespace

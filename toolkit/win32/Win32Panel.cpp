@@ -8,17 +8,14 @@ void FillColor(HDC Dc, const RECT& Area, TColor Color) {
   FillRect(Dc, &Area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-// One of the program's pixels wide: light along the top and left, dark
-// along the bottom and right for a raised one, the other way round for a
-// lowered one.
+// Width device pixels wide: one of the program's pixels.
 void PaintBevel(HDC Dc, const RECT& Area, TBevelCut Bevel, int Width) {
-  if (Bevel != bvRaised && Bevel != bvLowered) return;
-  const TColor TopLeft = Bevel == bvRaised ? clBtnHighlight : clBtnShadow;
-  const TColor BottomRight = Bevel == bvRaised ? clBtnShadow : clBtnHighlight;
-  FillColor(Dc, {Area.left, Area.top, Area.right, Area.top + Width}, TopLeft);
-  FillColor(Dc, {Area.left, Area.top, Area.left + Width, Area.bottom}, TopLeft);
-  FillColor(Dc, {Area.left, Area.bottom - Width, Area.right, Area.bottom}, BottomRight);
-  FillColor(Dc, {Area.right - Width, Area.top, Area.right, Area.bottom}, BottomRight);
+  const std::optional<TBevelColors> Colors = BevelColors(Bevel);
+  if (!Colors) return;
+  FillColor(Dc, {Area.left, Area.top, Area.right, Area.top + Width}, Colors->TopLeft);
+  FillColor(Dc, {Area.left, Area.top, Area.left + Width, Area.bottom}, Colors->TopLeft);
+  FillColor(Dc, {Area.left, Area.bottom - Width, Area.right, Area.bottom}, Colors->BottomRight);
+  FillColor(Dc, {Area.right - Width, Area.top, Area.right, Area.bottom}, Colors->BottomRight);
 }
 
 UINT AlignmentFormat(TAlignment Alignment) {

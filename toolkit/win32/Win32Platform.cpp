@@ -3,7 +3,7 @@
 // process is made aware of each monitor's scale by its manifest.
 #include "PlatformPort.h"
 
-struct TPlatform::TNative {};
+struct TPlatformNative {};
 
 void DestroyNative(TPlatform::TNative* Native) { delete Native; }
 

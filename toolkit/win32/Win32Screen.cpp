@@ -5,7 +5,7 @@
 #include "NativeControl.h"
 #include "RawInput.h"
 
-struct TMouse::TNative {
+struct TMouseNative {
   std::unique_ptr<TRawInputWatch> RawInput = TRawInputWatch::Start();
 };
 
@@ -21,13 +21,7 @@ TNativePtr<TMouse::TNative> NewMouseNative() {
 
 bool PointerKnownOnlyFromWindows() { return false; }
 
-bool ReportsEveryMotion(TMouse::TNative& Mouse) {
-  return Mouse.RawInput && Mouse.RawInput->Trusted();
-}
-
-void ListenToEveryMotion(TMouse::TNative& Mouse, bool Listen) {
-  if (Mouse.RawInput) Mouse.RawInput->Listen(Listen);
-}
+TMotionWatch* MotionWatch(TMouse::TNative& Mouse) { return Mouse.RawInput.get(); }
 
 // GetCursorPos fails while another desktop (the secure one, a locked
 // session) holds the input.

@@ -3,11 +3,12 @@
 // tick can also be posted to come as soon as the loop is free.
 #include "TimerPort.h"
 
+#include "Inbound.h"
 #include "MessageWindow.h"
 
 #include <map>
 
-struct TTimer::TNative {
+struct TTimerNative {
   TTimer& Owner;
   UINT_PTR Id;
 };
@@ -26,7 +27,7 @@ std::map<UINT_PTR, TTimer*>& Running() {
 LRESULT CALLBACK TickerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   if (Message == WM_TIMER || Message == TickRequest) {
     const auto Found = Running().find(WParam);
-    if (Found != Running().end()) Found->second->Tick();
+    if (Found != Running().end()) ReportTick(*Found->second);
     return 0;
   }
   return DefWindowProcW(Window, Message, WParam, LParam);

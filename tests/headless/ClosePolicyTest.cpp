@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// What a close request and the end of a session do, whichever port reports
+// them: the program's answer decides; a window that may close hides, and
+// the main one's closing ends the run once the loop takes the quit request.
+#include "FormPort.h"
+#include "HeadlessDesktop.h"
+#include "HeadlessRun.h"
+#include "Inbound.h"
+
+#include <QTest>
+#include <optional>
+
+class ClosePolicyTest : public QObject {
+  Q_OBJECT
+
+  std::optional<THeadlessRun> Run;
+  bool MayClose = false;
+
+  void AnswerWith(TForm& Form) {
+    Form.OnCloseQuery.Bind([this](TObject*, bool& CanClose) { CanClose = MayClose; });
+  }
+
+private slots:
+  void init() {
+    Run.emplace();
+    AnswerWith(*Run->Form);
+  }
+  void cleanup() { Run.reset(); }
+
+  void aRefusedRequestChangesNothing() {
+    MayClose = false;
+    QVERIFY(!ReportCloseRequest(*Run->Form));
+    Headless::HandlePosted();
+    QVERIFY(Run->Form->Visible());
+    QVERIFY(FormOnScreen(*Run->Form));
+    QVERIFY(!Application->Terminated());
+  }
+
+  void theMainFormClosingEndsTheRun() {
+    MayClose = true;
+    QVERIFY(ReportCloseRequest(*Run->Form));
+    QVERIFY(!Run->Form->Visible());
+    QVERIFY(!FormOnScreen(*Run->Form));
+    QVERIFY(!Application->Terminated());
+    Headless::HandlePosted();
+    QVERIFY(Application->Terminated());
+  }
+
+  void anotherFormClosingLeavesTheRunAlone() {
+    TForm* Other = nullptr;
+    Application->CreateForm(Other);
+    Other->Show();
+    AnswerWith(*Other);
+    MayClose = true;
+    QVERIFY(ReportCloseRequest(*Other));
+    Headless::HandlePosted();
+    QVERIFY(!FormOnScreen(*Other));
+    QVERIFY(Run->Form->Visible());
+    QVERIFY(!Application->Terminated());
+  }
+
+  // With no leave to show a box there is no box to say why, and the answer
+  // is still no; once the run is ending anyway it is yes.
+  void theSessionEnds_data() {
+    QTest::addColumn<bool>("Interactive");
+    QTest::addColumn<bool>("MayClose");
+    QTest::addColumn<bool>("Ending");
+    QTest::addColumn<bool>("Answer");
+    QTest::newRow("refused") << true << false << false << false;
+    QTest::newRow("granted") << true << true << false << true;
+    QTest::newRow("no leave to ask") << false << true << false << false;
+    QTest::newRow("ending anyway") << false << false << true << true;
+  }
+  void theSessionEnds() {
+    QFETCH(bool, Interactive);
+    QFETCH(bool, MayClose);
+    QFETCH(bool, Ending);
+    QFETCH(bool, Answer);
+    this->MayClose = MayClose;
+    if (Ending) {
+      Application->Terminate();
+      Headless::HandlePosted();
+    }
+    QCOMPARE(ReportSessionEnding(Interactive), Answer);
+  }
+};
+
+QTEST_APPLESS_MAIN(ClosePolicyTest)
+#include "ClosePolicyTest.moc"

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// What the headless run as a whole needs: no objects of its own, no
+// pictures, no words for anyone to see, and the invariant locale.
+#include "GraphicsPort.h"
+#include "LocalePort.h"
+#include "PlatformPort.h"
+#include "ReportPort.h"
+
+struct TPlatformNative {};
+struct TBitmapNative {};
+struct TCanvasNative {};
+
+void DestroyNative(TPlatformNative* Native) { delete Native; }
+
+TNativePtr<TPlatform::TNative> NewPlatformNative(int&, char**) {
+  return TNativePtr<TPlatform::TNative>(new TPlatformNative);
+}
+
+bool OpenStandardDescriptors() { return true; }
+bool RaiseDescriptorLimit() { return true; }
+bool SelectWindowSystem() { return true; }
+
+void DestroyNative(TBitmapNative* Native) { delete Native; }
+
+TNativePtr<TBitmap::TNative> NewBitmapNative() {
+  return TNativePtr<TBitmap::TNative>(new TBitmapNative);
+}
+
+void LoadBitmapResource(TBitmapNative&, const char*) {}
+bool BitmapEmpty(const TBitmapNative&) { return true; }
+void DrawBitmap(TCanvasNative&, int, int, const TBitmapNative&) {}
+
+std::uint16_t UserDefaultLanguageId() { return 0x007F; }
+
+bool AlsoShowReport(std::string_view) { return false; }
+bool AlsoShowAnswer(std::string_view) { return false; }

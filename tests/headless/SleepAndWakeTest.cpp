@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// A timer whose tick changed nothing sleeps until something happens, the
+// pointer's every motion is listened to only while it sleeps, and whatever
+// may change its next tick wakes it at once.
+#include "HeadlessDesktop.h"
+#include "HeadlessRun.h"
+#include "Inbound.h"
+#include "Panels.h"
+#include "Screen.h"
+#include "Timer.h"
+
+#include <QTest>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Away from the window, which lies at 100, 100.
+constexpr TPoint Elsewhere{1500, 900};
+
+} // namespace
+
+class SleepAndWakeTest : public QObject {
+  Q_OBJECT
+
+  std::optional<THeadlessRun> Run;
+  TTimer* Timer = nullptr;
+  // What a tick does besides reading the pointer, as the program's own
+  // timer does.
+  std::function<void()> AlsoOnTick;
+
+  void TickReadingThePointer() {
+    Timer = new TTimer(Run->Form);
+    Timer->SetInterval(10);
+    Timer->OnTimer.Bind([this](TObject*) {
+      Mouse->CursorPos();
+      if (AlsoOnTick) AlsoOnTick();
+    });
+  }
+
+  // Ticks until the timer is asleep; a second that still ticks fails.
+  void LetItFallAsleep() {
+    Headless::AdvanceClock(1000);
+    const std::uint64_t Before = Headless::Ticks();
+    Headless::AdvanceClock(1000);
+    QCOMPARE(Headless::Ticks(), Before);
+  }
+
+private slots:
+  void init() {
+    Headless::SetReportsEveryMotion(true);
+    Headless::MovePointer(Elsewhere);
+    Run.emplace();
+    AlsoOnTick = nullptr;
+  }
+  void cleanup() { Run.reset(); }
+
+  // The first tick reads the pointer for the first time, which is news; the
+  // second finds it where it was.
+  void sleepsAfterATickThatChangedNothing() {
+    TickReadingThePointer();
+    const std::uint64_t Before = Headless::Ticks();
+    Headless::AdvanceClock(1000);
+    QCOMPARE(Headless::Ticks() - Before, 2u);
+    QVERIFY(Headless::ListeningToEveryMotion());
+  }
+
+  void neverSleepsWhereThePointerMayMoveUnnoticed() {
+    Headless::SetReportsEveryMotion(false);
+    TickReadingThePointer();
+    const std::uint64_t Before = Headless::Ticks();
+    Headless::AdvanceClock(1000);
+    QCOMPARE(Headless::Ticks() - Before, 100u);
+  }
+
+  // Woken by whatever may change its next tick, it ticks at once.
+  void wakesAtOnce_data() {
+    QTest::addColumn<std::function<void(TForm&)>>("Happening");
+    QTest::newRow("the pointer moves anywhere") << std::function<void(TForm&)>([](TForm&) {
+      Headless::MovePointer({1510, 905});
+    });
+    QTest::newRow("a key is pressed") << std::function<void(TForm&)>(
+        [](TForm& Form) { ReportKeyDown(Form, 'A', TShiftState()); });
+    QTest::newRow("the window is resized")
+        << std::function<void(TForm&)>([](TForm& Form) { ReportResized(Form); });
+    QTest::newRow("a box shows") << std::function<void(TForm&)>(
+        [](TForm&) { ReportWindowEvent(TWindowEvent::Shown); });
+  }
+  void wakesAtOnce() {
+    QFETCH(std::function<void(TForm&)>, Happening);
+    TickReadingThePointer();
+    LetItFallAsleep();
+    const std::uint64_t Before = Headless::Ticks();
+    Happening(*Run->Form);
+    Headless::HandlePosted();
+    QCOMPARE(Headless::Ticks() - Before, 1u);
+    LetItFallAsleep();
+  }
+
+  // Awake, it reads the pointer itself: every motion reported on top would
+  // only wake the program in between to learn nothing.
+  void listensToEveryMotionOnlyWhileAsleep() {
+    TickReadingThePointer();
+    LetItFallAsleep();
+    QVERIFY(Headless::ListeningToEveryMotion());
+    const std::uint64_t Before = Headless::Ticks();
+    const std::uint64_t Reports = Headless::MotionReports();
+
+    Headless::MovePointer({1510, 905});
+    QCOMPARE(Headless::MotionReports(), Reports + 1);
+    QVERIFY(!Headless::ListeningToEveryMotion());
+    Headless::MovePointer({1520, 910});
+    QCOMPARE(Headless::MotionReports(), Reports + 1);
+
+    // The tick that woke, the one that found the second move, and the one
+    // that found nothing new.
+    LetItFallAsleep();
+    QCOMPARE(Headless::Ticks() - Before, 3u);
+    QVERIFY(Headless::ListeningToEveryMotion());
+  }
+
+  // A tick that moves, shows, hides or re-parents a control has changed
+  // something, whichever port it runs on: the chase goes on to its end.
+  void aTickThatChangesAControlKeepsTicking_data() {
+    QTest::addColumn<std::function<void(TPanel&, TForm&)>>("Change");
+    QTest::newRow("moved") << std::function<void(TPanel&, TForm&)>(
+        [](TPanel& Panel, TForm&) { Panel.SetLeft(Panel.Left() + 10); });
+    QTest::newRow("shown or hidden") << std::function<void(TPanel&, TForm&)>(
+        [](TPanel& Panel, TForm&) { Panel.SetVisible(!Panel.Visible()); });
+    QTest::newRow("given another parent")
+        << std::function<void(TPanel&, TForm&)>([](TPanel& Panel, TForm& Form) {
+             Panel.SetParent(Panel.Parent() == &Form ? Form.Controls().front() : &Form);
+           });
+  }
+  void aTickThatChangesAControlKeepsTicking() {
+    QFETCH(std::function<void(TPanel&, TForm&)>, Change);
+    TForm& Form = *Run->Form;
+    auto* Other = new TPanel(&Form);
+    Other->SetParent(&Form);
+    auto* Panel = new TPanel(&Form);
+    Panel->SetParent(&Form);
+    int ChangesLeft = 5;
+    AlsoOnTick = [&] {
+      if (ChangesLeft == 0) return;
+      --ChangesLeft;
+      Change(*Panel, Form);
+    };
+    TickReadingThePointer();
+    LetItFallAsleep();
+    QCOMPARE(ChangesLeft, 0);
+  }
+};
+
+QTEST_APPLESS_MAIN(SleepAndWakeTest)
+#include "SleepAndWakeTest.moc"
