@@ -36,7 +36,7 @@ int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, 
 AnsiString TApplication::ExeName() const { return ExecutablePath(); }
 
 void TApplication::Adopt(TForm* Form) {
-  Forms.push_back(Form);
+  FormsValue.push_back(Form);
   try {
     Form->DoCreate();
   } catch (const std::exception& Error) {
@@ -56,7 +56,7 @@ void TApplication::ShowException(const std::exception& Error) {
 
 void TApplication::DestroyForms() {
   MainFormValue = nullptr;
-  for (auto Form = Forms.rbegin(); Form != Forms.rend(); ++Form)
+  for (auto Form = FormsValue.rbegin(); Form != FormsValue.rend(); ++Form)
     delete *Form;
-  Forms.clear();
+  FormsValue.clear();
 }

@@ -48,6 +48,8 @@ public:
   int MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags);
   AnsiString ExeName() const;
   TForm* MainForm() const { return MainFormValue; }
+  // Every form the application owns, in the order they were made.
+  const std::vector<TForm*>& Forms() const { return FormsValue; }
 
   // Destroys the forms the application owns.
   void DestroyForms();
@@ -73,7 +75,7 @@ private:
   TNativePtr<TNative> NativeValue;
   bool TerminatedMark = false;
   TForm* MainFormValue = nullptr;
-  std::vector<TForm*> Forms;
+  std::vector<TForm*> FormsValue;
   TMessageBoxHook MessageBoxHook;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Screen.h"
 
+#include "PointerSight.h"
 #include "ScreenPort.h"
 
 TScreen* Screen = nullptr;
@@ -20,17 +21,26 @@ bool TMouse::SeesEveryMotion() const {
 }
 
 void TMouse::ListenToEveryMotion(bool Listen) {
-  if (TMotionWatch* Watch = MotionWatch(*NativeValue)) Watch->Listen(Listen);
+  TMotionWatch* Watch = MotionWatch(*NativeValue);
+  if (!Watch) return;
+  Watch->Listen(!Listen          ? TListenFor::Nothing
+                : LastOutOfSight ? TListenFor::ButtonsOnly
+                                 : TListenFor::EveryMotion);
 }
 
 // Where a program learns of the pointer only over its own windows, the last
 // place they saw it is the best answer there is.
 std::optional<TPoint> TMouse::CursorPos() const {
-  const std::optional<TPoint> Where =
-      PointerKnownOnlyFromWindows() && LastSeen ? LastSeen : ReadCursorPos(*NativeValue);
-  if (Where != LastRead) {
-    LastRead = Where;
-    ++MovesReadValue;
+  std::optional<TPoint> Where;
+  bool OutOfSight = false;
+  if (PointerKnownOnlyFromWindows() && LastSeen) {
+    Where = LastSeen;
+  } else if (const std::optional<TPointerReading> Reading = ReadCursorPos(*NativeValue)) {
+    Where = Reading->Where;
+    OutOfSight = !Reading->ButtonHeld && PointerOutOfSight(Reading->Where);
   }
+  if (Where != LastRead && !(OutOfSight && LastOutOfSight)) ++MovesReadValue;
+  LastRead = Where;
+  LastOutOfSight = OutOfSight;
   return Where;
 }

@@ -30,7 +30,9 @@ public:
   bool SeesEveryMotion() const;
 
   // Whether every motion of the pointer, anywhere, is noted from now on, or
-  // only what the program's windows see: each one wakes the program.
+  // only what the program's windows see: each one wakes the program. While
+  // the pointer was last read out of sight (see MovesRead), listening needs
+  // no more than its buttons.
   void ListenToEveryMotion(bool Listen);
 
   // The pointer in screen coordinates, in logical pixels, or nothing where
@@ -44,12 +46,21 @@ public:
   void NoteSeen(TPoint Where) { LastSeen = Where; }
 
   // How often CursorPos has found the pointer elsewhere than at the reading
-  // before: a poll whose reading finds it where it was has learned nothing.
+  // before, and so learned something: a poll whose reading finds it where it
+  // was has learned nothing, nor has one that finds it out of sight where
+  // the reading before found it out of sight too. Out of sight is outside
+  // the client area of every form, none of whose controls, a pixel wider
+  // and taller, lies outside that area or under another window, with no
+  // button held: no control could tell one such place from another, and
+  // the pointer can leave them only into a window of the program's, which
+  // reports it, or with a button held, which may give another program a
+  // grab that keeps the program's windows from reporting it.
   std::uint64_t MovesRead() const { return MovesReadValue; }
 
 private:
   std::optional<TPoint> LastSeen;
   mutable std::optional<TPoint> LastRead;
+  mutable bool LastOutOfSight = false;
   mutable std::uint64_t MovesReadValue = 0;
   TNativePtr<TNative> NativeValue;
 };

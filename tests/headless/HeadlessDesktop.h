@@ -5,7 +5,7 @@
 // time it wakes the program.
 #pragma once
 
-#include "Types.h"
+#include "ScreenPort.h"
 
 #include <cstdint>
 
@@ -25,17 +25,26 @@ void HandlePosted();
 // it.
 void MovePointer(TPoint Where);
 
+// Presses or releases a button of the pointer where it is, outside the
+// program's windows; whoever listens for buttons hears of it.
+void HoldButton(bool Held);
+
 // Whether the window system reports every motion of the pointer, as XInput
 // 2 does, or lets it move unnoticed; it does, unless a test says otherwise.
 void SetReportsEveryMotion(bool Reports);
 
-// Whether the toolkit listens to every motion now.
-bool ListeningToEveryMotion();
+// What the toolkit listens for on the whole screen now.
+TListenFor Listening();
 
-// The ticks delivered and the motions reported so far: each one woke the
+// Puts another program's window over every form, or takes it away, and
+// reports the change.
+void SetFormsCovered(bool Covered);
+bool FormsCovered();
+
+// The ticks delivered and the pointer's reports so far: each one woke the
 // program.
 std::uint64_t Ticks();
-std::uint64_t MotionReports();
+std::uint64_t PointerReports();
 
 // Where a form's client area begins inside its outer bounds.
 inline constexpr TPoint FrameOffset{4, 24};

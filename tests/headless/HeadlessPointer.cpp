@@ -8,15 +8,22 @@
 namespace {
 
 TPoint Pointer{0, 0};
+bool ButtonHeld = false;
 bool ReportsMotion = true;
-bool Listening = true;
-std::uint64_t MotionCount = 0;
+TListenFor ListeningFor = TListenFor::EveryMotion;
+std::uint64_t ReportCount = 0;
+
+void Report() {
+  ++ReportCount;
+  ReportPointerMotion();
+  Headless::HandlePosted();
+}
 
 } // namespace
 
 struct TMouseNative final : TMotionWatch {
   bool ReportsEveryMotion() override { return ReportsMotion; }
-  void Listen(bool Value) override { Listening = Value; }
+  void Listen(TListenFor What) override { ListeningFor = What; }
 };
 
 int NativeDesktopWidth() { return 1920; }
@@ -32,7 +39,9 @@ bool PointerKnownOnlyFromWindows() { return false; }
 
 TMotionWatch* MotionWatch(TMouseNative& Mouse) { return &Mouse; }
 
-std::optional<TPoint> ReadCursorPos(TMouseNative&) { return Pointer; }
+std::optional<TPointerReading> ReadCursorPos(TMouseNative&) {
+  return TPointerReading{Pointer, ButtonHeld};
+}
 
 void Headless::MovePointer(TPoint Where) {
   if (Where == Pointer) return;
@@ -44,15 +53,17 @@ void Headless::MovePointer(TPoint Where) {
     Input.OnScreen = Where;
     ReportMouse(*Form, Input);
   }
-  if (ReportsMotion && Listening) {
-    ++MotionCount;
-    ReportPointerMotion();
-  }
+  if (Listening() == TListenFor::EveryMotion) Report();
   HandlePosted();
+}
+
+void Headless::HoldButton(bool Held) {
+  ButtonHeld = Held;
+  if (Listening() == TListenFor::ButtonsOnly) Report();
 }
 
 void Headless::SetReportsEveryMotion(bool Reports) { ReportsMotion = Reports; }
 
-bool Headless::ListeningToEveryMotion() { return ReportsMotion && Listening; }
+TListenFor Headless::Listening() { return ReportsMotion ? ListeningFor : TListenFor::Nothing; }
 
-std::uint64_t Headless::MotionReports() { return MotionCount; }
+std::uint64_t Headless::PointerReports() { return ReportCount; }

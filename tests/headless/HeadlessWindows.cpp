@@ -3,7 +3,7 @@
 // told, each form with a frame of FrameOffset around its client area.
 #include "FormPort.h"
 #include "HeadlessDesktop.h"
-#include "Screen.h"
+#include "Inbound.h"
 
 #include <algorithm>
 #include <ranges>
@@ -23,6 +23,7 @@ constexpr int FrameWidth = 2 * Headless::FrameOffset.X;
 constexpr int FrameHeight = Headless::FrameOffset.Y + Headless::FrameOffset.X;
 
 std::vector<TControlNative*> AttachedForms;
+bool Covered = false;
 
 TNativePtr<TControl::TNative> NewNative() {
   return TNativePtr<TControl::TNative>(new TControlNative);
@@ -120,3 +121,13 @@ void ApplyFormSizeLimits(TForm& Form, const TSizeLimits& Limits) {
 void ShowForm(TForm& Form, bool) { Form.Native().Shown = true; }
 
 bool FormOnScreen(const TForm& Form) { return Form.Native().Shown; }
+
+bool FormAreaUncovered(const TForm&, const TBounds&) { return !Covered; }
+
+void Headless::SetFormsCovered(bool Value) {
+  Covered = Value;
+  ReportWindowEvent(TWindowEvent::OthersAbove);
+  HandlePosted();
+}
+
+bool Headless::FormsCovered() { return Covered; }

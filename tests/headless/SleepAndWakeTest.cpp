@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A timer whose tick changed nothing sleeps until something happens, the
 // pointer's every motion is listened to only while it sleeps, and whatever
-// may change its next tick wakes it at once.
-#include "HeadlessDesktop.h"
+// may change its next tick wakes it at once. Another program's window lies
+// over the form throughout, so that the pointer is never out of sight.
 #include "HeadlessRun.h"
 #include "Inbound.h"
-#include "Panels.h"
-#include "Screen.h"
-#include "Timer.h"
 
 #include <QTest>
 #include <functional>
@@ -24,50 +21,33 @@ class SleepAndWakeTest : public QObject {
   Q_OBJECT
 
   std::optional<THeadlessRun> Run;
-  TTimer* Timer = nullptr;
-  // What a tick does besides reading the pointer, as the program's own
-  // timer does.
-  std::function<void()> AlsoOnTick;
 
-  void TickReadingThePointer() {
-    Timer = new TTimer(Run->Form);
-    Timer->SetInterval(10);
-    Timer->OnTimer.Bind([this](TObject*) {
-      Mouse->CursorPos();
-      if (AlsoOnTick) AlsoOnTick();
-    });
-  }
-
-  // Ticks until the timer is asleep; a second that still ticks fails.
-  void LetItFallAsleep() {
-    Headless::AdvanceClock(1000);
-    const std::uint64_t Before = Headless::Ticks();
-    Headless::AdvanceClock(1000);
-    QCOMPARE(Headless::Ticks(), Before);
+  static bool ListeningToEveryMotion() {
+    return Headless::Listening() == TListenFor::EveryMotion;
   }
 
 private slots:
   void init() {
     Headless::SetReportsEveryMotion(true);
+    Headless::SetFormsCovered(true);
     Headless::MovePointer(Elsewhere);
     Run.emplace();
-    AlsoOnTick = nullptr;
   }
   void cleanup() { Run.reset(); }
 
   // The first tick reads the pointer for the first time, which is news; the
   // second finds it where it was.
   void sleepsAfterATickThatChangedNothing() {
-    TickReadingThePointer();
+    Run->NewPoll();
     const std::uint64_t Before = Headless::Ticks();
     Headless::AdvanceClock(1000);
     QCOMPARE(Headless::Ticks() - Before, 2u);
-    QVERIFY(Headless::ListeningToEveryMotion());
+    QVERIFY(ListeningToEveryMotion());
   }
 
   void neverSleepsWhereThePointerMayMoveUnnoticed() {
     Headless::SetReportsEveryMotion(false);
-    TickReadingThePointer();
+    Run->NewPoll();
     const std::uint64_t Before = Headless::Ticks();
     Headless::AdvanceClock(1000);
     QCOMPARE(Headless::Ticks() - Before, 100u);
@@ -88,35 +68,35 @@ private slots:
   }
   void wakesAtOnce() {
     QFETCH(std::function<void(TForm&)>, Happening);
-    TickReadingThePointer();
-    LetItFallAsleep();
+    Run->NewPoll();
+    QVERIFY(THeadlessRun::FallAsleep());
     const std::uint64_t Before = Headless::Ticks();
     Happening(*Run->Form);
     Headless::HandlePosted();
     QCOMPARE(Headless::Ticks() - Before, 1u);
-    LetItFallAsleep();
+    QVERIFY(THeadlessRun::FallAsleep());
   }
 
   // Awake, it reads the pointer itself: every motion reported on top would
   // only wake the program in between to learn nothing.
   void listensToEveryMotionOnlyWhileAsleep() {
-    TickReadingThePointer();
-    LetItFallAsleep();
-    QVERIFY(Headless::ListeningToEveryMotion());
+    Run->NewPoll();
+    QVERIFY(THeadlessRun::FallAsleep());
+    QVERIFY(ListeningToEveryMotion());
     const std::uint64_t Before = Headless::Ticks();
-    const std::uint64_t Reports = Headless::MotionReports();
+    const std::uint64_t Reports = Headless::PointerReports();
 
     Headless::MovePointer({1510, 905});
-    QCOMPARE(Headless::MotionReports(), Reports + 1);
-    QVERIFY(!Headless::ListeningToEveryMotion());
+    QCOMPARE(Headless::PointerReports(), Reports + 1);
+    QVERIFY(!ListeningToEveryMotion());
     Headless::MovePointer({1520, 910});
-    QCOMPARE(Headless::MotionReports(), Reports + 1);
+    QCOMPARE(Headless::PointerReports(), Reports + 1);
 
     // The tick that woke, the one that found the second move, and the one
     // that found nothing new.
-    LetItFallAsleep();
+    QVERIFY(THeadlessRun::FallAsleep());
     QCOMPARE(Headless::Ticks() - Before, 3u);
-    QVERIFY(Headless::ListeningToEveryMotion());
+    QVERIFY(ListeningToEveryMotion());
   }
 
   // A tick that moves, shows, hides or re-parents a control has changed
@@ -135,18 +115,15 @@ private slots:
   void aTickThatChangesAControlKeepsTicking() {
     QFETCH(std::function<void(TPanel&, TForm&)>, Change);
     TForm& Form = *Run->Form;
-    auto* Other = new TPanel(&Form);
-    Other->SetParent(&Form);
     auto* Panel = new TPanel(&Form);
     Panel->SetParent(&Form);
     int ChangesLeft = 5;
-    AlsoOnTick = [&] {
+    Run->NewPoll([&] {
       if (ChangesLeft == 0) return;
       --ChangesLeft;
       Change(*Panel, Form);
-    };
-    TickReadingThePointer();
-    LetItFallAsleep();
+    });
+    QVERIFY(THeadlessRun::FallAsleep());
     QCOMPARE(ChangesLeft, 0);
   }
 };

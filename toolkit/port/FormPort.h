@@ -56,3 +56,9 @@ void ShowForm(TForm& Form, bool First);
 // Whether the window is shown and not minimised, so that a box can belong
 // to it.
 bool FormOnScreen(const TForm& Form);
+
+// Whether no other window, of any program, lies above the form's window
+// anywhere over Area, a part of its client area, as far as the window
+// system has told; false where it cannot tell. A port that answers true
+// reports each change of what lies above (TWindowEvent::OthersAbove).
+bool FormAreaUncovered(const TForm& Form, const TBounds& Area);

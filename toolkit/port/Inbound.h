@@ -57,10 +57,23 @@ void ReportTick(TTimer& Timer);
 void ReportQuitTaken(TApplication& Application);
 
 // Whatever else happens to a window of the program (a message box's among
-// them) that a tick may depend on. Other events need no report.
-enum class TWindowEvent { Input, Moved, Resized, Shown, Hidden, Reparented, StateChanged, Closing };
+// them) that a tick may depend on; OthersAbove: a window of another
+// program's moved, came or went, or changed its place in the stacking order,
+// over one of the program's. Other events need no report.
+enum class TWindowEvent {
+  Input,
+  Moved,
+  Resized,
+  Shown,
+  Hidden,
+  Reparented,
+  StateChanged,
+  Closing,
+  OthersAbove
+};
 void ReportWindowEvent(TWindowEvent Event);
 
-// The pointer moved, anywhere on the screen, while the toolkit listens to
-// every motion (ListenToEveryMotion in ScreenPort.h).
+// The pointer moved, or one of its buttons was pressed or released,
+// anywhere on the screen, while the toolkit listens for it (TListenFor in
+// ScreenPort.h).
 void ReportPointerMotion();

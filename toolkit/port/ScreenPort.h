@@ -16,17 +16,25 @@ TNativePtr<TMouse::TNative> NewMouseNative();
 // over one of the program's own windows (Wayland).
 bool PointerKnownOnlyFromWindows();
 
-// How the platform learns of every motion of the pointer, wherever it is
-// and whatever window lies under it, and reports each (ReportPointerMotion
-// in Inbound.h). Each report wakes the program, so it reports only while it
-// is listened to; where it cannot tell those motions from the ones the
-// program's windows see, it may report either way.
+// What the toolkit listens to from the whole screen: nothing, every motion
+// of the pointer, or only its buttons pressed and released. The last while
+// the pointer lies where no control can tell one place from another (see
+// TMouse::MovesRead): from there only the program's own windows, which
+// report the pointer entering them, or a button, which may give another
+// program a grab that keeps them from reporting it, can bring it back.
+enum class TListenFor { Nothing, EveryMotion, ButtonsOnly };
+
+// How the platform learns of the pointer wherever it is and whatever window
+// lies under it, and reports what it listens for (ReportPointerMotion in
+// Inbound.h). Each report wakes the program, so it reports only what it is
+// listened for; where it cannot tell those reports from the ones the
+// program's windows get, or buttons from motions, it may report more.
 class TMotionWatch {
 public:
   // Whether it can be counted on to report every motion, as far as it
   // knows by now.
   virtual bool ReportsEveryMotion() = 0;
-  virtual void Listen(bool Value) = 0;
+  virtual void Listen(TListenFor What) = 0;
 
 protected:
   ~TMotionWatch() = default;
@@ -36,6 +44,12 @@ protected:
 // motion.
 TMotionWatch* MotionWatch(TMouse::TNative& Mouse);
 
-// The pointer on the screen, in logical pixels, or nothing where it cannot
-// be read.
-std::optional<TPoint> ReadCursorPos(TMouse::TNative& Mouse);
+// A reading of the pointer: where it is on the screen, in logical pixels,
+// and whether any of its buttons is held, where that is known.
+struct TPointerReading {
+  TPoint Where;
+  bool ButtonHeld = false;
+};
+
+// Nothing where the pointer cannot be read.
+std::optional<TPointerReading> ReadCursorPos(TMouse::TNative& Mouse);

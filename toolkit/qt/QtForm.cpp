@@ -6,6 +6,7 @@
 #include "Inbound.h"
 #include "QtKeys.h"
 #include "QtNative.h"
+#include "StackingWatch.h"
 #include "XpmReader.h"
 
 #include <QCloseEvent>
@@ -329,6 +330,20 @@ void ShowForm(TForm& Form, bool First) {
 bool FormOnScreen(const TForm& Form) {
   const TFormWidget& Widget = WidgetOf(&Form);
   return Widget.isVisible() && !Widget.isMinimized();
+}
+
+// Taken a device pixel wider all round, so that no rounding can leave out a
+// window that touches it.
+bool FormAreaUncovered(const TForm& Form, const TBounds& Area) {
+  TStackingWatch* Watch = TStackingWatch::Instance();
+  const TFormWidget& Widget = WidgetOf(&Form);
+  if (!Watch || !Widget.windowHandle()) return false;
+  const QPointF TopLeft = DeviceFromWidget(Widget, QPointF(Area.Left, Area.Top));
+  const QPointF BottomRight =
+      DeviceFromWidget(Widget, QPointF(Area.Left + Area.Width, Area.Top + Area.Height));
+  const QRect Device(QPoint(RoundDown(TopLeft.x()) - 1, RoundDown(TopLeft.y()) - 1),
+                     QPoint(RoundUp(BottomRight.x()) + 1, RoundUp(BottomRight.y()) + 1));
+  return Watch->Uncovered(static_cast<xcb_window_t>(Widget.winId()), Device);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "EventActivity.h"
+#include "StackingWatch.h"
 #include "XConnectionLoss.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ struct TPlatformNative {
   TGuardedApplication Qt;
   TXConnectionLossReport ConnectionLoss;
   TEventActivity Activity;
+  TStackingWatch Stacking;
 };
 
 void DestroyNative(TPlatform::TNative* Native) { delete Native; }

@@ -13,14 +13,19 @@
 
 namespace {
 
-std::optional<TPoint> QueryX11Pointer(xcb_connection_t* Connection) {
+constexpr std::uint16_t ButtonMasks = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                      XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+
+std::optional<TPointerReading> QueryX11Pointer(xcb_connection_t* Connection) {
   xcb_query_pointer_reply_t* Reply = xcb_query_pointer_reply(
       Connection, xcb_query_pointer(Connection, X11RootWindow(Connection)), nullptr);
   if (!Reply) return std::nullopt;
-  std::optional<TPoint> Where;
-  if (Reply->same_screen) Where = ProgramFromPointer(QPointF(Reply->root_x, Reply->root_y));
+  std::optional<TPointerReading> Reading;
+  if (Reply->same_screen)
+    Reading = TPointerReading{ProgramFromPointer(QPointF(Reply->root_x, Reply->root_y)),
+                              (Reply->mask & ButtonMasks) != 0};
   free(Reply);
-  return Where;
+  return Reading;
 }
 
 } // namespace
@@ -46,10 +51,11 @@ bool PointerKnownOnlyFromWindows() {
 TMotionWatch* MotionWatch(TMouse::TNative& Mouse) { return Mouse.RawMotion.get(); }
 
 // Qt's own answer on Wayland is where the pointer last entered a window.
-std::optional<TPoint> ReadCursorPos(TMouse::TNative&) {
+std::optional<TPointerReading> ReadCursorPos(TMouse::TNative&) {
   if (xcb_connection_t* Connection = X11Connection()) return QueryX11Pointer(Connection);
   const QPoint Where = QCursor::pos();
   const QScreen* Screen = QGuiApplication::screenAt(Where);
   if (!Screen) Screen = QGuiApplication::primaryScreen();
-  return ProgramFromPointer(Screen ? DeviceFromQt(Where, *Screen) : QPointF(Where));
+  return TPointerReading{ProgramFromPointer(Screen ? DeviceFromQt(Where, *Screen) : QPointF(Where)),
+                         QGuiApplication::mouseButtons() != Qt::NoButton};
 }

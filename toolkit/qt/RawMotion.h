@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Reports every motion of every pointer on the X server, wherever it is and
-// whatever window lies under it, through the XInput 2 raw events on the root
-// window; they come without grabbing anything. Each one wakes the program,
-// so it listens only while someone needs them.
+// Reports every motion of every pointer on the X server, or only their
+// buttons, wherever they are and whatever window lies under them, through
+// the XInput 2 raw events on the root window; they come without grabbing
+// anything, and also while another program holds a grab. Each one wakes the
+// program, so it listens only for what someone needs.
 #pragma once
 
 #include "ScreenPort.h"
@@ -23,8 +24,8 @@ public:
   // nothing.
   bool ReportsEveryMotion() override;
 
-  // Selects the raw motion events, or drops the selection.
-  void Listen(bool Value) override;
+  // Selects the raw events asked for, and drops the others.
+  void Listen(TListenFor What) override;
 
   bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
@@ -34,5 +35,5 @@ private:
   std::uint32_t Root;
   std::optional<unsigned int> Unchecked; // the first selection, until its answer is read
   bool AvailableValue = false;
-  bool Listening = true;
+  TListenFor Listening = TListenFor::EveryMotion;
 };

@@ -52,7 +52,8 @@ bool TRawInputWatch::Register(bool Value) {
   return RegisterRawInputDevices(&Device, 1, sizeof Device);
 }
 
-void TRawInputWatch::Listen(bool Value) {
+void TRawInputWatch::Listen(TListenFor What) {
+  const bool Value = What != TListenFor::Nothing;
   if (State == TState::Trusted && Value != Listening) Register(Value);
   Listening = Value;
 }

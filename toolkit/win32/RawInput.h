@@ -32,8 +32,9 @@ public:
   // Once trusted.
   bool ReportsEveryMotion() override { return State == TState::Trusted; }
 
-  // Once trusted, raw input comes only while this is on.
-  void Listen(bool Value) override;
+  // Once trusted, raw input comes only while anything is listened for:
+  // Windows sends the mouse's buttons and motions together.
+  void Listen(TListenFor What) override;
 
   // Every reading of the pointer, in the screen's device pixels.
   void NoteReading(POINT Where);

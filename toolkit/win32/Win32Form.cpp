@@ -366,3 +366,7 @@ void ApplyFormSizeLimits(TForm& Form, const TSizeLimits& Limits) {
   const RECT Outer = WindowRect(Window);
   ResizeTo(Window, Outer.right - Outer.left, Outer.bottom - Outer.top);
 }
+
+// Other programs' windows move and restack without a word to this one: what
+// lies above it is not known.
+bool FormAreaUncovered(const TForm&, const TBounds&) { return false; }

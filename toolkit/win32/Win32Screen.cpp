@@ -25,10 +25,12 @@ TMotionWatch* MotionWatch(TMouse::TNative& Mouse) { return Mouse.RawInput.get();
 
 // GetCursorPos fails while another desktop (the secure one, a locked
 // session) holds the input.
-std::optional<TPoint> ReadCursorPos(TMouse::TNative& Mouse) {
+std::optional<TPointerReading> ReadCursorPos(TMouse::TNative& Mouse) {
   POINT Where;
   if (!GetCursorPos(&Where)) return std::nullopt;
   if (Mouse.RawInput) Mouse.RawInput->NoteReading(Where);
   const UINT Dpi = SystemDpi();
-  return TPoint{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)};
+  const bool ButtonHeld = GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 ||
+                          GetAsyncKeyState(VK_MBUTTON) < 0;
+  return TPointerReading{{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)}, ButtonHeld};
 }
