@@ -56,6 +56,7 @@ bool OutOfSightOf(const TForm& Form, TPoint OnScreen) {
 
 bool PointerOutOfSight(TPoint OnScreen) {
   if (!Application) return false;
-  return std::ranges::all_of(Application->Forms(),
-                             [OnScreen](const TForm* Form) { return OutOfSightOf(*Form, OnScreen); });
+  return std::ranges::all_of(Application->Forms(), [OnScreen](const TForm* Form) {
+    return OutOfSightOf(*Form, OnScreen);
+  });
 }

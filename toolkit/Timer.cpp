@@ -4,6 +4,18 @@
 #include "Screen.h"
 #include "TimerPort.h"
 
+namespace {
+
+// A build for the test that compares the sleeping poll with a plain one
+// defines TOUGHLUCK_TIMERS_NEVER_SLEEP.
+#ifdef TOUGHLUCK_TIMERS_NEVER_SLEEP
+constexpr bool MaySleep = false;
+#else
+constexpr bool MaySleep = true;
+#endif
+
+} // namespace
+
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(NewTimerNative(*this)) {
   Restart();
 }
@@ -40,10 +52,15 @@ void TTimer::Tick() {
   const std::uint64_t MovesBefore = Mouse->MovesRead();
   OnTimer(this);
   const bool Changed = ActivityCount() != Before || Mouse->MovesRead() != MovesBefore;
-  if (Changed || !EnabledValue || !Mouse->SeesEveryMotion()) return;
+  if (!MaySleep || Changed || !EnabledValue || !Mouse->SeesEveryMotion()) return;
   StopTimer(*NativeValue);
   Asleep = true;
   SleepUntilActivity(*this);
+  // The pointer may have moved between the reading and the start of
+  // listening, unheard: a reading made once listening has begun finds it.
+  const std::uint64_t MovesAsleep = Mouse->MovesRead();
+  Mouse->CursorPos();
+  if (Mouse->MovesRead() != MovesAsleep) NoteActivity();
 }
 
 // A tick can still come no sooner than an interval after the last one that

@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-"""The program sleeps while nothing can change, and wakes for every motion
-of the pointer, also where another window hides the pointer from it."""
+"""The program sleeps while nothing can change, also while the pointer works
+elsewhere, out of its sight, and wakes for every motion of the pointer where
+a control could see it, also where another window hides the pointer from
+it."""
 
 import unittest
 
-from desktop import (MARGIN, QUIET_WAKE_UPS, DesktopTest, differs_under_wine,
-                     quiet_second_wake_ups)
+from desktop import (MARGIN, QUIET_WAKE_UPS, DesktopTest, context_switches,
+                     differs_under_wine, move_elsewhere, quiet_second_wake_ups)
 
 
 class IdleTest(DesktopTest):
@@ -18,6 +20,16 @@ class IdleTest(DesktopTest):
         # The second counted starts once everything before has been handled.
         d.ping_twice(self.window)
         self.assertLessEqual(quiet_second_wake_ups(self.program.process.pid), QUIET_WAKE_UPS)
+
+    @differs_under_wine("Windows tells a program nothing of the windows above its own, so "
+                        "the Windows build listens to every motion while it sleeps")
+    def test_a_pointer_working_elsewhere_wakes_nothing(self):
+        d = self.desktop
+        d.move_pointer(5, 5)
+        d.ping_twice(self.window)
+        before = context_switches(self.program.process.pid)
+        move_elsewhere(d, 500, 1.0)
+        self.assertLessEqual(context_switches(self.program.process.pid) - before, QUIET_WAKE_UPS)
 
     def test_the_panel_flees_a_pointer_over_another_window_that_covers_it(self):
         d = self.desktop

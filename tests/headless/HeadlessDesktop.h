@@ -29,6 +29,10 @@ void MovePointer(TPoint Where);
 // program's windows; whoever listens for buttons hears of it.
 void HoldButton(bool Held);
 
+// The next time the toolkit changes what it listens for, the pointer goes
+// to Where just before the change takes effect, so that no report comes.
+void MoveUnheardAtNextListen(TPoint Where);
+
 // Whether the window system reports every motion of the pointer, as XInput
 // 2 does, or lets it move unnoticed; it does, unless a test says otherwise.
 void SetReportsEveryMotion(bool Reports);

@@ -5,6 +5,9 @@
 #include "Inbound.h"
 #include "ScreenPort.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 TPoint Pointer{0, 0};
@@ -12,6 +15,7 @@ bool ButtonHeld = false;
 bool ReportsMotion = true;
 TListenFor ListeningFor = TListenFor::EveryMotion;
 std::uint64_t ReportCount = 0;
+std::optional<TPoint> UnheardMove;
 
 void Report() {
   ++ReportCount;
@@ -23,7 +27,10 @@ void Report() {
 
 struct TMouseNative final : TMotionWatch {
   bool ReportsEveryMotion() override { return ReportsMotion; }
-  void Listen(TListenFor What) override { ListeningFor = What; }
+  void Listen(TListenFor What) override {
+    if (UnheardMove) Pointer = *std::exchange(UnheardMove, std::nullopt);
+    ListeningFor = What;
+  }
 };
 
 int NativeDesktopWidth() { return 1920; }
@@ -61,6 +68,8 @@ void Headless::HoldButton(bool Held) {
   ButtonHeld = Held;
   if (Listening() == TListenFor::ButtonsOnly) Report();
 }
+
+void Headless::MoveUnheardAtNextListen(TPoint Where) { UnheardMove = Where; }
 
 void Headless::SetReportsEveryMotion(bool Reports) { ReportsMotion = Reports; }
 

@@ -53,18 +53,19 @@ private slots:
   // keeps ticking.
   void whatBringsThePointerIntoSight_data() {
     QTest::addColumn<std::function<void(THeadlessRun&)>>("Happening");
-    QTest::newRow("it enters the window") << std::function<void(THeadlessRun&)>(
-        [](THeadlessRun&) { Headless::MovePointer({300, 300}); });
-    QTest::newRow("a button is pressed elsewhere") << std::function<void(THeadlessRun&)>(
-        [](THeadlessRun&) { Headless::HoldButton(true); });
+    QTest::newRow("it enters the window") << std::function<void(THeadlessRun&)>([](THeadlessRun&) {
+      Headless::MovePointer({300, 300});
+    });
+    QTest::newRow("a button is pressed elsewhere")
+        << std::function<void(THeadlessRun&)>([](THeadlessRun&) { Headless::HoldButton(true); });
     QTest::newRow("another window comes over the form") << std::function<void(THeadlessRun&)>(
         [](THeadlessRun&) { Headless::SetFormsCovered(true); });
     QTest::newRow("a control sticks out of the client area")
         << std::function<void(THeadlessRun&)>([](THeadlessRun& Run) {
              Run.Panel->SetLeft(Run.Form->ClientWidth() - Run.Panel->Width());
            });
-    QTest::newRow("the window is hidden") << std::function<void(THeadlessRun&)>(
-        [](THeadlessRun& Run) { Run.Form->Hide(); });
+    QTest::newRow("the window is hidden")
+        << std::function<void(THeadlessRun&)>([](THeadlessRun& Run) { Run.Form->Hide(); });
   }
   void whatBringsThePointerIntoSight() {
     QFETCH(std::function<void(THeadlessRun&)>, Happening);

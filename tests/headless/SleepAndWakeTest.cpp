@@ -22,9 +22,7 @@ class SleepAndWakeTest : public QObject {
 
   std::optional<THeadlessRun> Run;
 
-  static bool ListeningToEveryMotion() {
-    return Headless::Listening() == TListenFor::EveryMotion;
-  }
+  static bool ListeningToEveryMotion() { return Headless::Listening() == TListenFor::EveryMotion; }
 
 private slots:
   void init() {
@@ -97,6 +95,18 @@ private slots:
     QVERIFY(THeadlessRun::FallAsleep());
     QCOMPARE(Headless::Ticks() - Before, 3u);
     QVERIFY(ListeningToEveryMotion());
+  }
+
+  // A motion that comes between the tick's reading and the start of
+  // listening is not lost.
+  void aMotionJustBeforeListeningWakesIt() {
+    Run->NewPoll();
+    Headless::AdvanceClock(10);
+    Headless::MoveUnheardAtNextListen({1510, 905});
+    const std::uint64_t Before = Headless::Ticks();
+    Headless::AdvanceClock(10);
+    QCOMPARE(Headless::Ticks() - Before, 2u);
+    QVERIFY(THeadlessRun::FallAsleep());
   }
 
   // A tick that moves, shows, hides or re-parents a control has changed

@@ -88,7 +88,8 @@ bool TRawMotionWatch::nativeEventFilter(const QByteArray& EventType, void* Messa
   if (EventType != "xcb_generic_event_t") return false;
   const auto* Event = static_cast<const xcb_ge_generic_event_t*>(Message);
   if ((Event->response_type & 0x7F) != XCB_GE_GENERIC || Event->extension != Opcode) return false;
-  if (Event->event_type != XCB_INPUT_RAW_MOTION && Event->event_type != XCB_INPUT_RAW_BUTTON_PRESS &&
+  if (Event->event_type != XCB_INPUT_RAW_MOTION &&
+      Event->event_type != XCB_INPUT_RAW_BUTTON_PRESS &&
       Event->event_type != XCB_INPUT_RAW_BUTTON_RELEASE)
     return false;
   ReportPointerMotion();

@@ -53,7 +53,8 @@ bool TStackingWatch::Start() {
   QCoreApplication::instance()->installNativeEventFilter(this);
   Started = true;
 
-  const auto Tree = Owned(xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Root), nullptr));
+  const auto Tree =
+      Owned(xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Root), nullptr));
   if (!Tree) return true;
   const xcb_window_t* Children = xcb_query_tree_children(Tree.get());
   const int Count = xcb_query_tree_children_length(Tree.get());
@@ -64,8 +65,7 @@ bool TStackingWatch::Start() {
     States.push_back(xcb_get_window_attributes(Connection, Children[Index]));
   }
   for (int Index = 0; Index < Count; ++Index) {
-    const auto Geometry =
-        Owned(xcb_get_geometry_reply(Connection, Geometries[Index], nullptr));
+    const auto Geometry = Owned(xcb_get_geometry_reply(Connection, Geometries[Index], nullptr));
     const auto State = Owned(xcb_get_window_attributes_reply(Connection, States[Index], nullptr));
     if (!Geometry || !State) continue;
     Stack.push_back({Children[Index],
@@ -132,10 +132,10 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
   case XCB_CREATE_NOTIFY: {
     const auto& Created = reinterpret_cast<const xcb_create_notify_event_t&>(Event);
     if (Find(Created.window) == Stack.end())
-      Stack.push_back({Created.window,
-                       RectOf(Created.x, Created.y, Created.width, Created.height,
-                              Created.border_width),
-                       false});
+      Stack.push_back(
+          {Created.window,
+           RectOf(Created.x, Created.y, Created.width, Created.height, Created.border_width),
+           false});
     break;
   }
   case XCB_DESTROY_NOTIFY: {
