@@ -6,7 +6,7 @@ it."""
 
 import unittest
 
-from desktop import (MARGIN, QUIET_WAKE_UPS, DesktopTest, context_switches,
+from desktop import (ELSEWHERE, MARGIN, QUIET_WAKE_UPS, DesktopTest, context_switches,
                      differs_under_wine, move_elsewhere, quiet_second_wake_ups)
 
 
@@ -25,6 +25,10 @@ class IdleTest(DesktopTest):
                         "the Windows build listens to every motion while it sleeps")
     def test_a_pointer_working_elsewhere_wakes_nothing(self):
         d = self.desktop
+        x, y, _, _ = d.outer_geometry(self.window)
+        if x <= ELSEWHERE[0] + ELSEWHERE[2] and y <= ELSEWHERE[1] + ELSEWHERE[3]:
+            self.skipTest("the window manager has given the window the corner where the "
+                          "pointer would work elsewhere")
         d.move_pointer(5, 5)
         d.ping_twice(self.window)
         before = context_switches(self.program.process.pid)

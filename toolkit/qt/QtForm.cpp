@@ -333,17 +333,23 @@ bool FormOnScreen(const TForm& Form) {
 }
 
 // Taken a device pixel wider all round, so that no rounding can leave out a
-// window that touches it.
+// window that touches it, but never past the window's own pixels: a window
+// manager's border that rings the window from outside is no cover.
 bool FormAreaUncovered(const TForm& Form, const TBounds& Area) {
   TStackingWatch* Watch = TStackingWatch::Instance();
   const TFormWidget& Widget = WidgetOf(&Form);
   if (!Watch || !Widget.windowHandle()) return false;
-  const QPointF TopLeft = DeviceFromWidget(Widget, QPointF(Area.Left, Area.Top));
-  const QPointF BottomRight =
-      DeviceFromWidget(Widget, QPointF(Area.Left + Area.Width, Area.Top + Area.Height));
-  const QRect Device(QPoint(RoundDown(TopLeft.x()) - 1, RoundDown(TopLeft.y()) - 1),
-                     QPoint(RoundUp(BottomRight.x()) + 1, RoundUp(BottomRight.y()) + 1));
-  return Watch->Uncovered(static_cast<xcb_window_t>(Widget.winId()), Device);
+  const auto DeviceRect = [&Widget](QPointF TopLeft, QPointF BottomRight) {
+    const QPointF From = DeviceFromWidget(Widget, TopLeft);
+    const QPointF To = DeviceFromWidget(Widget, BottomRight);
+    return QRect(QPoint(RoundDown(From.x()), RoundDown(From.y())),
+                 QPoint(RoundUp(To.x()) - 1, RoundUp(To.y()) - 1));
+  };
+  const QRect Device = DeviceRect(QPointF(Area.Left, Area.Top),
+                                  QPointF(Area.Left + Area.Width, Area.Top + Area.Height))
+                           .adjusted(-1, -1, 1, 1);
+  const QRect Window = DeviceRect(QPointF(0, 0), QPointF(Widget.width(), Widget.height()));
+  return Watch->Uncovered(static_cast<xcb_window_t>(Widget.winId()), Device & Window);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <xcb/shape.h>
 
 namespace {
 
@@ -27,6 +28,39 @@ QRect RectOf(int X, int Y, int Width, int Height, int Border) {
 } // namespace
 
 TStackingWatch* TStackingWatch::Instance() { return TheWatch; }
+
+bool TStackingWatch::TChild::TakesInputOver(const QRect& Area) const {
+  if (!Mapped || !Rect.intersects(Area)) return false;
+  if (!Input) return true;
+  return std::ranges::any_of(*Input, [this, &Area](const QRect& Part) {
+    return Part.translated(Rect.topLeft()).intersects(Area);
+  });
+}
+
+// Without the shape extension every window takes input all over.
+void TStackingWatch::WatchShape(TChild& Child) {
+  if (!ShapeEvent) return;
+  xcb_shape_select_input(Connection, Child.Id, 1);
+  ReadInput(Child);
+}
+
+// An input region that is the whole window is no shape at all, and follows
+// the window's size.
+void TStackingWatch::ReadInput(TChild& Child) {
+  const auto Reply = Owned(xcb_shape_get_rectangles_reply(
+      Connection, xcb_shape_get_rectangles(Connection, Child.Id, XCB_SHAPE_SK_INPUT), nullptr));
+  Child.Input.reset();
+  if (!Reply) return;
+  const xcb_rectangle_t* Parts = xcb_shape_get_rectangles_rectangles(Reply.get());
+  std::vector<QRect> Input;
+  for (int Index = 0; Index < xcb_shape_get_rectangles_rectangles_length(Reply.get()); ++Index)
+    Input.emplace_back(Parts[Index].x, Parts[Index].y, Parts[Index].width, Parts[Index].height);
+  // The region counts from the window's origin, inside its border.
+  for (QRect& Part : Input)
+    Part.translate(Child.Border, Child.Border);
+  const bool Whole = Input.size() == 1 && Input.front() == QRect(QPoint(), Child.Rect.size());
+  if (!Whole) Child.Input = std::move(Input);
+}
 
 TStackingWatch::TStackingWatch() : Connection(X11Connection()) {
   if (!Connection) return;
@@ -52,6 +86,8 @@ bool TStackingWatch::Start() {
   xcb_change_window_attributes(Connection, Root, XCB_CW_EVENT_MASK, &Mask);
   QCoreApplication::instance()->installNativeEventFilter(this);
   Started = true;
+  const xcb_query_extension_reply_t* Shape = xcb_get_extension_data(Connection, &xcb_shape_id);
+  if (Shape && Shape->present) ShapeEvent = Shape->first_event + XCB_SHAPE_NOTIFY;
 
   const auto Tree =
       Owned(xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Root), nullptr));
@@ -71,7 +107,10 @@ bool TStackingWatch::Start() {
     Stack.push_back({Children[Index],
                      RectOf(Geometry->x, Geometry->y, Geometry->width, Geometry->height,
                             Geometry->border_width),
-                     State->map_state != XCB_MAP_STATE_UNMAPPED});
+                     Geometry->border_width,
+                     State->map_state != XCB_MAP_STATE_UNMAPPED,
+                     {}});
+    WatchShape(Stack.back());
   }
   return true;
 }
@@ -115,9 +154,8 @@ bool TStackingWatch::Uncovered(xcb_window_t Window, const QRect& Area) {
   if (!Started && !Start()) return false;
   const auto Own = Find(TopLevelOf(Window));
   if (Own == Stack.end()) return false;
-  return std::none_of(Own + 1, Stack.end(), [&Area](const TChild& Above) {
-    return Above.Mapped && Above.Rect.intersects(Area);
-  });
+  return std::none_of(Own + 1, Stack.end(),
+                      [&Area](const TChild& Above) { return Above.TakesInputOver(Area); });
 }
 
 void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
@@ -131,11 +169,14 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
   switch (Event.response_type & 0x7F) {
   case XCB_CREATE_NOTIFY: {
     const auto& Created = reinterpret_cast<const xcb_create_notify_event_t&>(Event);
-    if (Find(Created.window) == Stack.end())
-      Stack.push_back(
-          {Created.window,
-           RectOf(Created.x, Created.y, Created.width, Created.height, Created.border_width),
-           false});
+    if (Find(Created.window) != Stack.end()) break;
+    Stack.push_back(
+        {Created.window,
+         RectOf(Created.x, Created.y, Created.width, Created.height, Created.border_width),
+         Created.border_width,
+         false,
+         {}});
+    WatchShape(Stack.back());
     break;
   }
   case XCB_DESTROY_NOTIFY: {
@@ -162,6 +203,7 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
     if (Found == Stack.end()) break;
     Found->Rect = RectOf(Configured.x, Configured.y, Configured.width, Configured.height,
                          Configured.border_width);
+    Found->Border = Configured.border_width;
     if (Found->Mapped) After = Found->Rect;
     PlaceAbove(Configured.window, Configured.above_sibling);
     break;
@@ -198,12 +240,14 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
     const auto State = Owned(xcb_get_window_attributes_reply(
         Connection, xcb_get_window_attributes(Connection, Reparented.window), nullptr));
     if (!Geometry || !State) break;
-    TChild Child{Reparented.window,
-                 RectOf(Reparented.x, Reparented.y, Geometry->width, Geometry->height,
-                        Geometry->border_width),
-                 State->map_state != XCB_MAP_STATE_UNMAPPED};
-    if (Child.Mapped) After = Child.Rect;
-    Stack.push_back(Child);
+    Stack.push_back({Reparented.window,
+                     RectOf(Reparented.x, Reparented.y, Geometry->width, Geometry->height,
+                            Geometry->border_width),
+                     Geometry->border_width,
+                     State->map_state != XCB_MAP_STATE_UNMAPPED,
+                     {}});
+    WatchShape(Stack.back());
+    if (Stack.back().Mapped) After = Stack.back().Rect;
     break;
   }
   default:
@@ -219,6 +263,14 @@ bool TStackingWatch::nativeEventFilter(const QByteArray& EventType, void* Messag
   if (EventType != "xcb_generic_event_t") return false;
   const auto& Event = *static_cast<const xcb_generic_event_t*>(Message);
   const std::uint8_t Type = Event.response_type & 0x7F;
+  if (ShapeEvent && Type == *ShapeEvent) {
+    const auto& Shaped = reinterpret_cast<const xcb_shape_notify_event_t&>(Event);
+    const auto Found = Find(Shaped.affected_window);
+    if (Found == Stack.end()) return false;
+    ReadInput(*Found);
+    if (Found->Mapped && OverTheProgram(Found->Rect)) ReportWindowEvent(TWindowEvent::OthersAbove);
+    return false;
+  }
   if (Type == XCB_REPARENT_NOTIFY) {
     const auto& Reparented = reinterpret_cast<const xcb_reparent_notify_event_t&>(Event);
     if (Reparented.event != Root) TopLevels.erase(Reparented.window);

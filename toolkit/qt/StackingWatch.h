@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Knows which windows lie above the program's on the X server, from the
-// structure events of the root window's children rather than from a query
-// at every question, and reports each change over one of the program's
-// windows (TWindowEvent::OthersAbove).
+// Knows which windows lie above the program's on the X server and where they
+// take the pointer's input, from the structure and shape events of the root
+// window's children rather than from a query at every question, and reports
+// each change over one of the program's windows (TWindowEvent::OthersAbove).
+// A window counts where it takes input: a window manager's border that only
+// rings the program's frame, or a compositor's overlay that takes none,
+// keeps no pointer from the program's window.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
 #include <QRect>
 #include <map>
+#include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -33,10 +37,18 @@ private:
   struct TChild {
     xcb_window_t Id;
     QRect Rect; // border included
+    int Border;
     bool Mapped;
+    // Where it takes input, relative to Rect's corner, where that is less
+    // than all of it.
+    std::optional<std::vector<QRect>> Input;
+    bool TakesInputOver(const QRect& Area) const;
   };
 
   bool Start();
+  // Asks for the window's shape events and reads where it takes input.
+  void WatchShape(TChild& Child);
+  void ReadInput(TChild& Child);
   std::vector<TChild>::iterator Find(xcb_window_t Id);
   void PlaceAbove(xcb_window_t Id, xcb_window_t Sibling);
   // The root window's child that holds Window (the window manager's frame
@@ -51,6 +63,8 @@ private:
   bool Started = false;
   // Qt's own selection on the root window, whose events are Qt's too.
   bool QtSeesChildren = false;
+  // The shape extension's first event, where the X server has it.
+  std::optional<std::uint8_t> ShapeEvent;
   // The root window's children, the lowest first.
   std::vector<TChild> Stack;
   std::map<xcb_window_t, xcb_window_t> TopLevels;
