@@ -37,7 +37,8 @@ std::optional<TPoint> TMouse::CursorPos() const {
     Where = LastSeen;
   } else if (const std::optional<TPointerReading> Reading = ReadCursorPos(*NativeValue)) {
     Where = Reading->Where;
-    OutOfSight = !Reading->ButtonHeld && PointerOutOfSight(Reading->Where);
+    // Only a timer that may sleep has a use for it.
+    OutOfSight = !Reading->ButtonHeld && SeesEveryMotion() && PointerOutOfSight(Reading->Where);
   }
   if (Where != LastRead && !(OutOfSight && LastOutOfSight)) ++MovesReadValue;
   LastRead = Where;
