@@ -97,8 +97,11 @@ class WineProgram:
         first += next((i for i, is_wide in enumerate(wide[first:]) if not is_wide), 0)
         first += next((i for i, is_wide in enumerate(wide[first:]) if is_wide), 0)
         last = len(wide) - 1 - wide[::-1].index(True)
-        sample = rows[first]
-        columns = [x for x, pixel in enumerate(sample) if pixel == face]
+        # Caught while it is drawn, the window may show its title bar and no
+        # face below it yet.
+        columns = [x for x, pixel in enumerate(rows[first]) if pixel == face]
+        if not columns:
+            return None
         frame = 8
         inside = (columns[0] + frame, first + 20, columns[-1] - columns[0] - 2 * frame,
                   last - first - 20 - frame)

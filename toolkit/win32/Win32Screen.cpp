@@ -30,7 +30,7 @@ std::optional<TPointerReading> ReadCursorPos(TMouse::TNative& Mouse) {
   if (!GetCursorPos(&Where)) return std::nullopt;
   if (Mouse.RawInput) Mouse.RawInput->NoteReading(Where);
   const UINT Dpi = SystemDpi();
-  const bool ButtonHeld = GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 ||
-                          GetAsyncKeyState(VK_MBUTTON) < 0;
-  return TPointerReading{{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)}, ButtonHeld};
+  // The buttons matter only where what lies above the window is known,
+  // which it is not here.
+  return TPointerReading{{ToLogical(Where.x, Dpi), ToLogical(Where.y, Dpi)}};
 }
