@@ -17,19 +17,15 @@ void AddControlsArea(const TControl& Control, TPoint Origin, std::optional<TBoun
   for (const TControl* Child : Control.Controls()) {
     if (!Child->Visible()) continue;
     const TPoint ChildOrigin{Origin.X + Child->Left(), Origin.Y + Child->Top()};
-    const int Left = ChildOrigin.X;
-    const int Top = ChildOrigin.Y;
     const int Right = ChildOrigin.X + Child->Width() + 1;
     const int Bottom = ChildOrigin.Y + Child->Height() + 1;
-    if (!Area) {
-      Area = TBounds{Left, Top, Right - Left, Bottom - Top};
+    if (Area) {
+      const int Left = std::min(ChildOrigin.X, Area->Left);
+      const int Top = std::min(ChildOrigin.Y, Area->Top);
+      Area = TBounds{Left, Top, std::max(Right, Area->Left + Area->Width) - Left,
+                     std::max(Bottom, Area->Top + Area->Height) - Top};
     } else {
-      const int AreaRight = std::max(Right, Area->Left + Area->Width);
-      const int AreaBottom = std::max(Bottom, Area->Top + Area->Height);
-      Area->Left = std::min(Left, Area->Left);
-      Area->Top = std::min(Top, Area->Top);
-      Area->Width = AreaRight - Area->Left;
-      Area->Height = AreaBottom - Area->Top;
+      Area = TBounds{ChildOrigin.X, ChildOrigin.Y, Right - ChildOrigin.X, Bottom - ChildOrigin.Y};
     }
     AddControlsArea(*Child, ChildOrigin, Area);
   }
@@ -41,6 +37,7 @@ bool OutOfSightOf(const TForm& Form, TPoint OnScreen) {
   if (!FormOnScreen(Form)) return false;
   const TSize Client = FormClientSize(Form);
   const TPoint Inside = Form.ScreenToClient(OnScreen);
+  // A pixel's slack all round, for the rounding between scales.
   if (Inside.X >= -1 && Inside.Y >= -1 && Inside.X <= Client.Width && Inside.Y <= Client.Height)
     return false;
   std::optional<TBounds> Area;
