@@ -14,10 +14,13 @@ TMouse::TMouse() : NativeValue(NewMouseNative()) {}
 
 TMouse::~TMouse() = default;
 
-bool TMouse::SeesEveryMotion() const {
-  if (PointerKnownOnlyFromWindows()) return true;
+bool TMouse::WatchReportsEveryMotion() const {
   TMotionWatch* Watch = MotionWatch(*NativeValue);
   return Watch && Watch->ReportsEveryMotion();
+}
+
+bool TMouse::SeesEveryMotion() const {
+  return PointerKnownOnlyFromWindows() || WatchReportsEveryMotion();
 }
 
 void TMouse::ListenToEveryMotion(bool Listen) {
@@ -37,8 +40,10 @@ std::optional<TPoint> TMouse::CursorPos() const {
     Where = LastSeen;
   } else if (const std::optional<TPointerReading> Reading = ReadCursorPos(*NativeValue)) {
     Where = Reading->Where;
-    // Only a timer that may sleep has a use for it.
-    OutOfSight = !Reading->ButtonHeld && SeesEveryMotion() && PointerOutOfSight(Reading->Where);
+    // Only a timer that may sleep while motion anywhere is reported has a
+    // use for it.
+    OutOfSight =
+        !Reading->ButtonHeld && WatchReportsEveryMotion() && PointerOutOfSight(Reading->Where);
   }
   if (Where != LastRead && !(OutOfSight && LastOutOfSight)) ++MovesReadValue;
   LastRead = Where;

@@ -58,6 +58,8 @@ public:
   std::uint64_t MovesRead() const { return MovesReadValue; }
 
 private:
+  bool WatchReportsEveryMotion() const;
+
   std::optional<TPoint> LastSeen;
   mutable std::optional<TPoint> LastRead;
   mutable bool LastOutOfSight = false;

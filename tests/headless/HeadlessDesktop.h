@@ -43,7 +43,6 @@ TListenFor Listening();
 // Puts another program's window over every form, or takes it away, and
 // reports the change.
 void SetFormsCovered(bool Covered);
-bool FormsCovered();
 
 // The ticks delivered and the pointer's reports so far: each one woke the
 // program.

@@ -54,9 +54,8 @@ void Headless::MovePointer(TPoint Where) {
   if (Where == Pointer) return;
   Pointer = Where;
   if (TForm* Form = FormUnder(Where)) {
-    const TBounds Outer = FormOuterBounds(*Form);
     TMouseInput Input;
-    Input.Client = {Where.X - Outer.Left - FrameOffset.X, Where.Y - Outer.Top - FrameOffset.Y};
+    Input.Client = Form->ScreenToClient(Where);
     Input.OnScreen = Where;
     ReportMouse(*Form, Input);
   }

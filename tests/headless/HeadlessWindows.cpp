@@ -38,10 +38,10 @@ TPoint ClientOrigin(const TControl& Form) {
 
 TForm* Headless::FormUnder(TPoint Where) {
   for (TControlNative* Native : AttachedForms | std::views::reverse) {
-    const TBounds& Outer = Native->Bounds;
-    const TPoint Inside{Where.X - Outer.Left - FrameOffset.X, Where.Y - Outer.Top - FrameOffset.Y};
-    if (Native->Shown && Inside.X >= 0 && Inside.Y >= 0 && Inside.X < Outer.Width - FrameWidth &&
-        Inside.Y < Outer.Height - FrameHeight)
+    if (!Native->Shown) continue;
+    const TPoint Inside = ScreenToControl(*Native->Form, Where);
+    const TSize Client = FormClientSize(*Native->Form);
+    if (Inside.X >= 0 && Inside.Y >= 0 && Inside.X < Client.Width && Inside.Y < Client.Height)
       return Native->Form;
   }
   return nullptr;
@@ -129,5 +129,3 @@ void Headless::SetFormsCovered(bool Value) {
   ReportWindowEvent(TWindowEvent::OthersAbove);
   HandlePosted();
 }
-
-bool Headless::FormsCovered() { return Covered; }

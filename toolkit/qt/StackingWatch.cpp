@@ -25,6 +25,10 @@ QRect RectOf(int X, int Y, int Width, int Height, int Border) {
   return QRect(X, Y, Width + 2 * Border, Height + 2 * Border);
 }
 
+bool MappedIn(const xcb_get_window_attributes_reply_t& State) {
+  return State.map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
 } // namespace
 
 TStackingWatch* TStackingWatch::Instance() { return TheWatch; }
@@ -37,11 +41,17 @@ bool TStackingWatch::TChild::TakesInputOver(const QRect& Area) const {
   });
 }
 
-// Without the shape extension every window takes input all over.
-void TStackingWatch::WatchShape(TChild& Child) {
-  if (!ShapeEvent) return;
-  xcb_shape_select_input(Connection, Child.Id, 1);
-  ReadInput(Child);
+// On top of the others, as a new child or one just moved into the root
+// window is; without the shape extension it takes input all over.
+TStackingWatch::TChild& TStackingWatch::AddOnTop(xcb_window_t Id, int X, int Y, int Width,
+                                                 int Height, int Border, bool Mapped) {
+  TChild& Child = Stack.emplace_back(
+      TChild{Id, RectOf(X, Y, Width, Height, Border), Border, Mapped, std::nullopt});
+  if (ShapeEvent) {
+    xcb_shape_select_input(Connection, Id, 1);
+    ReadInput(Child);
+  }
+  return Child;
 }
 
 // An input region that is the whole window is no shape at all, and follows
@@ -52,12 +62,11 @@ void TStackingWatch::ReadInput(TChild& Child) {
   Child.Input.reset();
   if (!Reply) return;
   const xcb_rectangle_t* Parts = xcb_shape_get_rectangles_rectangles(Reply.get());
+  // The region counts from the window's origin, inside its border.
   std::vector<QRect> Input;
   for (int Index = 0; Index < xcb_shape_get_rectangles_rectangles_length(Reply.get()); ++Index)
-    Input.emplace_back(Parts[Index].x, Parts[Index].y, Parts[Index].width, Parts[Index].height);
-  // The region counts from the window's origin, inside its border.
-  for (QRect& Part : Input)
-    Part.translate(Child.Border, Child.Border);
+    Input.emplace_back(Parts[Index].x + Child.Border, Parts[Index].y + Child.Border,
+                       Parts[Index].width, Parts[Index].height);
   const bool Whole = Input.size() == 1 && Input.front() == QRect(QPoint(), Child.Rect.size());
   if (!Whole) Child.Input = std::move(Input);
 }
@@ -104,13 +113,8 @@ bool TStackingWatch::Start() {
     const auto Geometry = Owned(xcb_get_geometry_reply(Connection, Geometries[Index], nullptr));
     const auto State = Owned(xcb_get_window_attributes_reply(Connection, States[Index], nullptr));
     if (!Geometry || !State) continue;
-    Stack.push_back({Children[Index],
-                     RectOf(Geometry->x, Geometry->y, Geometry->width, Geometry->height,
-                            Geometry->border_width),
-                     Geometry->border_width,
-                     State->map_state != XCB_MAP_STATE_UNMAPPED,
-                     {}});
-    WatchShape(Stack.back());
+    AddOnTop(Children[Index], Geometry->x, Geometry->y, Geometry->width, Geometry->height,
+             Geometry->border_width, MappedIn(*State));
   }
   return true;
 }
@@ -170,13 +174,8 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
   case XCB_CREATE_NOTIFY: {
     const auto& Created = reinterpret_cast<const xcb_create_notify_event_t&>(Event);
     if (Find(Created.window) != Stack.end()) break;
-    Stack.push_back(
-        {Created.window,
-         RectOf(Created.x, Created.y, Created.width, Created.height, Created.border_width),
-         Created.border_width,
-         false,
-         {}});
-    WatchShape(Stack.back());
+    AddOnTop(Created.window, Created.x, Created.y, Created.width, Created.height,
+             Created.border_width, false);
     break;
   }
   case XCB_DESTROY_NOTIFY: {
@@ -240,14 +239,9 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
     const auto State = Owned(xcb_get_window_attributes_reply(
         Connection, xcb_get_window_attributes(Connection, Reparented.window), nullptr));
     if (!Geometry || !State) break;
-    Stack.push_back({Reparented.window,
-                     RectOf(Reparented.x, Reparented.y, Geometry->width, Geometry->height,
-                            Geometry->border_width),
-                     Geometry->border_width,
-                     State->map_state != XCB_MAP_STATE_UNMAPPED,
-                     {}});
-    WatchShape(Stack.back());
-    if (Stack.back().Mapped) After = Stack.back().Rect;
+    const TChild& Child = AddOnTop(Reparented.window, Reparented.x, Reparented.y, Geometry->width,
+                                   Geometry->height, Geometry->border_width, MappedIn(*State));
+    if (Child.Mapped) After = Child.Rect;
     break;
   }
   default:

@@ -46,8 +46,9 @@ private:
   };
 
   bool Start();
-  // Asks for the window's shape events and reads where it takes input.
-  void WatchShape(TChild& Child);
+  // Takes in a child of the root window, with its shape events and where it
+  // takes input.
+  TChild& AddOnTop(xcb_window_t Id, int X, int Y, int Width, int Height, int Border, bool Mapped);
   void ReadInput(TChild& Child);
   std::vector<TChild>::iterator Find(xcb_window_t Id);
   void PlaceAbove(xcb_window_t Id, xcb_window_t Sibling);
