@@ -14,7 +14,8 @@
 class AnsiString {
 public:
   AnsiString() = default;
-  explicit AnsiString(const char* Text) : AnsiString(std::string_view(Text)) {}
+  // One constructor for every kind of text, so that a type that converts to
+  // more than one of them (a QByteArray does) makes no ambiguous call.
   explicit AnsiString(std::string_view Text)
       : Owned(std::make_shared<std::string>(Text)), View(*Owned) {}
   AnsiString(const char* Text, int Length) : AnsiString(std::string_view(Text, Length)) {}

@@ -26,7 +26,7 @@ class LogOffTest(DesktopTest):
     def test_log_off_is_refused_with_the_box_and_the_reason(self):
         where = self.settled_place()
         session_end = subprocess.Popen(
-            ["/usr/lib/wine/wine64", "wineboot", "--end-session"],
+            ["wine", "wineboot", "--end-session"],
             env=dict(os.environ, DISPLAY=display_name(), WINEDEBUG="-all"),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(session_end.wait, 30)

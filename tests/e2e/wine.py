@@ -10,17 +10,20 @@ import subprocess
 
 from desktop import TITLE, box_unlike, display_name, find_whole_exit_button, rgb_rows, wait_for
 
-WINE = "/usr/lib/wine/wine64"
+# Debian's wine command finds the loader, wherever a release puts it.
+WINE = "wine"
 DESKTOP_NAME = "toughluck-test"
 
 
 def processes(prefix, name):
-    """The pids of the processes called `name` that run in the Wine prefix."""
+    """The pids of the processes called `name` that run in the Wine prefix;
+    a name ending in "*" stands for every name that starts with the rest."""
     found = []
     for entry in os.listdir("/proc"):
         try:
             with open("/proc/%s/comm" % entry) as comm:
-                if comm.read().strip() != name[:15]:
+                called = comm.read().strip()
+                if not (called.startswith(name[:-1]) if name.endswith("*") else called == name[:15]):
                     continue
             with open("/proc/%s/environ" % entry, "rb") as environ:
                 if b"WINEPREFIX=%s\0" % prefix.encode() in environ.read():
@@ -59,10 +62,17 @@ class WineProgram:
         try:
             self.pid = wait_for(lambda: (processes(prefix, self.name) or [None])[0],
                                 "%s running" % self.name, 15)
-            self.server = wait_for(lambda: (processes(prefix, "wineserver64") or [None])[0],
+            # wineserver64 on Debian 12 and 13, wineserver elsewhere.
+            self.server = wait_for(lambda: (processes(prefix, "wineserver*") or [None])[0],
                                    "the Wine server running", 15)
-            title = TITLE if screen is None else "%s - Wine desktop" % DESKTOP_NAME
-            self.window = desktop.wait_window(title)
+            if screen is None:
+                self.window = desktop.wait_window(TITLE)
+            else:
+                # "Wine desktop" up to Wine 9, "Wine Desktop" from Wine 10 on.
+                titles = ["%s - Wine %s" % (DESKTOP_NAME, word) for word in ("desktop", "Desktop")]
+                self.window = desktop.wait_for(
+                    lambda: next(filter(None, map(desktop.find, titles)), None),
+                    "the Wine desktop's window", 15)
             self.geometry = desktop.client_geometry(self.window)
             if screen is None:
                 desktop.wait_for(lambda: find_whole_exit_button(desktop, self.window),

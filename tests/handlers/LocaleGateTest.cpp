@@ -38,6 +38,9 @@ void ResetGate() {
 }
 
 QByteArray Bytes(const AnsiString& Text) { return QByteArray(Text.Data(), Text.Length()); }
+AnsiString FromBytes(const QByteArray& Bytes) {
+  return AnsiString(std::string_view(Bytes.data(), Bytes.size()));
+}
 
 struct TBox {
   QString Text;
@@ -218,9 +221,9 @@ private slots:
     QFETCH(bool, valid);
     QFETCH(int, value);
     if (valid)
-      QCOMPARE(StrToInt(AnsiString(text)), value);
+      QCOMPARE(StrToInt(FromBytes(text)), value);
     else
-      QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(AnsiString(text)));
+      QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(FromBytes(text)));
   }
 
   void Descramble_data() {
@@ -238,7 +241,7 @@ private slots:
     QFETCH(QByteArray, plain);
     const QByteArray Before(stored.constData(), stored.size());
 
-    AnsiString Text(QByteArray::fromRawData(stored.constData(), stored.size()));
+    AnsiString Text = FromBytes(QByteArray::fromRawData(stored.constData(), stored.size()));
     ::Descramble(Text);
     QCOMPARE(Bytes(Text), plain);
     QCOMPARE(stored, Before);

@@ -37,7 +37,7 @@ def wine(*args, output=subprocess.PIPE, check=True):
     """Runs a Windows program to its end and gives what it printed (or its
     exit code, unchecked); a program that starts another one that lives on
     wants its output elsewhere than in a pipe, which would stay open."""
-    done = subprocess.run(["/usr/lib/wine/wine64", *args], check=check, stdout=output,
+    done = subprocess.run(["wine", *args], check=check, stdout=output,
                           stderr=output, timeout=60, text=True,
                           env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
     return done.stdout if check else done.returncode
@@ -45,7 +45,7 @@ def wine(*args, output=subprocess.PIPE, check=True):
 
 def start(*args):
     """Starts a Windows program that lives on; it is waited for at the end."""
-    return subprocess.Popen(["/usr/lib/wine/wine64", *args], stdout=subprocess.DEVNULL,
+    return subprocess.Popen(["wine", *args], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL,
                             env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
 

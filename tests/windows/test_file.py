@@ -76,7 +76,9 @@ def imports(dump):
         named = re.match(r"\tDLL Name: (\S+)", line)
         if named:
             dll = named.group(1)
-        elif dll and (entry := re.match(r"\t[0-9a-f]+\s+\d+\s+(\S+)$", line)):
+        # The address, the hint and the name; binutils 2.44 and later put
+        # the ordinal, "<none>" for a name, before a hint in hexadecimal.
+        elif dll and (entry := re.match(r"\t[0-9a-f]+(?:\s+<none>)?\s+[0-9a-f]+\s+(\S+)$", line)):
             found.append((dll, entry.group(1)))
         elif not line.strip():
             dll = None

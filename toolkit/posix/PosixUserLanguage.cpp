@@ -118,17 +118,33 @@ std::optional<TLanguageId> LanguageIdInRegion(const std::string& Id, const std::
   return static_cast<TLanguageId>(Lcid & 0xFFFF);
 }
 
+// The locale with the script its language is most likely written in, where
+// it names none ("sr_CS" becomes "sr_Cyrl_CS"). Only the script is taken
+// from ICU's likely subtags: since ICU 76 they also replace a territory that
+// no longer exists ("sr_CS" gives "sr_Cyrl_RS"), which is another locale.
+std::optional<std::string> WithLikelyScript(const std::string& Id) {
+  const std::optional<std::string> Script = Icu(uloc_getScript, Id);
+  const std::optional<std::string> Likely = Icu(uloc_addLikelySubtags, Id);
+  const std::optional<std::string> Language = Icu(uloc_getLanguage, Id);
+  if (!Script || !Likely || !Language) return std::nullopt;
+  if (!Script->empty()) return Id;
+  const std::optional<std::string> LikelyScript = Icu(uloc_getScript, *Likely);
+  if (!LikelyScript) return std::nullopt;
+  if (LikelyScript->empty()) return Id;
+  return *Language + "_" + *LikelyScript + Id.substr(Language->size());
+}
+
 std::optional<TLanguageId> WindowsLanguageId(const TPosixLocale& Locale) {
   if (IsInvariant(Locale.Language)) return InvariantLanguage;
   const std::optional<std::string> Id = Icu(uloc_canonicalize, IcuLocaleId(Locale));
   if (!Id) return std::nullopt;
   const std::optional<std::string> Region = Icu(uloc_getCountry, *Id);
-  const std::optional<std::string> Likely = Icu(uloc_addLikelySubtags, *Id);
-  if (!Region || !Likely) return std::nullopt;
+  const std::optional<std::string> Scripted = WithLikelyScript(*Id);
+  if (!Region || !Scripted) return std::nullopt;
   // Windows names the script of languages written in several ("sr_RS" is
   // sr-Cyrl-RS), so the likely script comes first; the name as given finds
   // the others ("ru_RU" is ru-RU, not ru-Cyrl-RU).
-  for (const std::string& Candidate : {*Likely, *Id})
+  for (const std::string& Candidate : {*Scripted, *Id})
     if (const auto Language = LanguageIdInRegion(Candidate, *Region)) return Language;
   return UnspecifiedLanguage;
 }

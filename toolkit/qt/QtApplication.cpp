@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Inbound.h"
 #include "QtNative.h"
+#include "XConnectionLoss.h"
 #include "XpmReader.h"
 
 #include <QCoreApplication>
@@ -91,10 +92,12 @@ void PostQuitRequest(TApplication::TNative& Native) {
 void HandlePendingMessages(TApplication::TNative&) {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+  EndIfXConnectionLost();
 }
 
 bool HandleMessagesOrWait(TApplication::TNative&) {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EndIfXConnectionLost();
   return true;
 }
 

@@ -276,7 +276,10 @@ void TFormWidget::FollowFrame() {
   // counts as asked anywhere from the client's asked place to that place
   // moved by the new frame: window managers read it as the client's or the
   // frame's, and fvwm, placing a new window, moves it by part of its title.
-  const QRect Current = geometry();
+  // The native window may have been given a size (a tile) that Qt has yet
+  // to pass on to the widget, which a frame change can come before: the
+  // native size is the newer one.
+  const QRect Current(geometry().topLeft(), windowHandle()->geometry().size());
   const bool WidthAsAsked = WithinOnePixel(Current.width(), AskedClient.width());
   const bool HeightAsAsked = WithinOnePixel(Current.height(), AskedClient.height());
   const bool LeftAsAsked = BetweenWithinOnePixel(

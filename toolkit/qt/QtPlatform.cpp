@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "EventActivity.h"
+#include "LocaleSwitchNote.h"
 #include "StackingWatch.h"
 #include "XConnectionLoss.h"
 
@@ -34,6 +35,7 @@ struct TPlatformNative {
     QApplication::setApplicationName(QStringLiteral(TOUGHLUCK_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
   }
+  TLocaleSwitchNote LocaleSwitch;
   TGuardedApplication Qt;
   TXConnectionLossReport ConnectionLoss;
   TEventActivity Activity;

@@ -51,3 +51,9 @@ TXConnectionLossReport::~TXConnectionLossReport() {
   qInstallMessageHandler(QtHandler);
   Connection = nullptr;
 }
+
+void EndIfXConnectionLost() {
+  if (!Connection || !xcb_connection_has_error(Connection)) return;
+  ReportOnce();
+  std::exit(EXIT_FAILURE);
+}

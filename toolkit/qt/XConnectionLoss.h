@@ -16,3 +16,9 @@ public:
   TXConnectionLossReport(const TXConnectionLossReport&) = delete;
   TXConnectionLossReport& operator=(const TXConnectionLossReport&) = delete;
 };
+
+// Ends the program with exit code 1, after the report, once the X
+// connection has broken. Qt up to 6.10 ends the process itself when it
+// notices; later ones only ask the running event loops to end, and the
+// program's own loop, which waits in processEvents, would wait for good.
+void EndIfXConnectionLost();
