@@ -20,7 +20,7 @@ import time
 from desktop import Desktop, move_elsewhere
 import one_run
 import outside_bench
-from wine import WINE, WineProgram
+from wine import WINE, WineProgram, wine_environment
 
 QUICK = os.environ.get("TOUGHLUCK_BENCH_QUICK") == "1"
 RUNS = 1 if QUICK else 3
@@ -83,8 +83,8 @@ def main(toughluck_exe, bare_exe, prefix):
     desktop.close()
     print()
     print("%d alternating runs of each under Wine %s, in each way Wine shows a program: its"
-          % (RUNS, subprocess.run([WINE, "--version"], capture_output=True,
-                                  text=True).stdout.strip()))
+          % (RUNS, subprocess.run([WINE, "--version"], capture_output=True, text=True,
+                                  env=wine_environment()).stdout.strip()))
     print("own windows on Xvfb + openbox, or a %s Wine desktop. After %d s of moves"
           % (MODES["Wine desktop"], WARM_UP_SECONDS))
     print("elsewhere the pointer rests for %d s, then goes round a 100 x 60 area at the"

@@ -35,14 +35,21 @@ class LocaleGateTest(unittest.TestCase):
         self.assertTrue(d.mapped_windows(), "the window shown for a moment")
 
     def test_unlisted_locale_shows_the_window_without_a_box(self):
+        # Qt puts a program whose locale is not UTF-8 into one that is; the
+        # program says nothing of it.
+        locales = {"UTF-8": "en_US.UTF-8", "C": "C", "not UTF-8": "en_DK.ISO-8859-1"}
         d = self.desktop
-        d.watch_mapping()
-        program = self.start("en_US.UTF-8")
-        window = d.wait_window(TITLE)
-        d.wait_for(lambda: d.is_viewable(window), "the window shown")
-        self.assertIsNone(d.find(CAPTION))
-        self.assertTrue(program.alive())
-        self.assertTrue(d.mapped_windows(), "mapping is seen from outside")
+        for what, locale in locales.items():
+            with self.subTest(what):
+                d.watch_mapping()
+                program = self.start(locale)
+                window = d.wait_window(TITLE, pid=program.process.pid)
+                d.wait_for(lambda: d.is_viewable(window), "the window shown")
+                self.assertIsNone(d.find(CAPTION))
+                self.assertTrue(program.alive())
+                self.assertTrue(d.mapped_windows(), "mapping is seen from outside")
+                _, stderr = d.stop(program)
+                self.assertEqual(stderr, "")
 
     @differs_under_wine("Windows has no locale variables for the program to misread: Wine "
                         "reads them itself and falls back to a locale of its own")

@@ -6,12 +6,12 @@ Under Wine the end of a session is asked for by `wineboot --end-session`, and
 the reason shows in Wine's trace of the call, since Wine itself has no such
 list."""
 
-import os
 import re
 import subprocess
 import unittest
 
-from desktop import WINE, DesktopTest, display_name
+from desktop import WINE, DesktopTest
+import wine
 
 REFUSAL = "Tough luck!   It's not that easy to terminate this program."
 REASON_GIVEN = re.compile(r'ShutdownBlockReasonCreate \(\w+, L"(.*)"\)')
@@ -26,8 +26,8 @@ class LogOffTest(DesktopTest):
     def test_log_off_is_refused_with_the_box_and_the_reason(self):
         where = self.settled_place()
         session_end = subprocess.Popen(
-            ["wine", "wineboot", "--end-session"],
-            env=dict(os.environ, DISPLAY=display_name(), WINEDEBUG="-all"),
+            [wine.WINE, "wineboot", "--end-session"],
+            env=wine.wine_environment(),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(session_end.wait, 30)
         self.dismiss(self.wait_box())

@@ -15,6 +15,15 @@ WINE = "wine"
 DESKTOP_NAME = "toughluck-test"
 
 
+def wine_environment(**variables):
+    """The environment for a Wine command on the test desktop: Debian's Wine
+    10 aborts wherever TMPDIR is set (tests/e2e/wine-prefix)."""
+    environment = dict(os.environ, DISPLAY=display_name(), WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=", **variables)
+    environment.pop("TMPDIR", None)
+    return environment
+
+
 def processes(prefix, name):
     """The pids of the processes called `name` that run in the Wine prefix;
     a name ending in "*" stands for every name that starts with the rest."""
@@ -53,8 +62,7 @@ class WineProgram:
 
     def __init__(self, desktop, prefix, exe, screen=None):
         self.desktop, self.prefix, self.name = desktop, prefix, os.path.basename(exe)
-        environment = dict(os.environ, DISPLAY=display_name(), WINEPREFIX=prefix,
-                           WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        environment = wine_environment(WINEPREFIX=prefix)
         command = [WINE, exe] if screen is None else [
             WINE, "explorer", "/desktop=%s,%s" % (DESKTOP_NAME, screen), exe]
         self.launcher = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,

@@ -16,6 +16,7 @@ import unittest
 import zipfile
 
 from desktop import TITLE, Desktop, display_name
+from wine import WINE, wine_environment
 
 PREFIX = os.environ["WINEPREFIX"]
 INSTALLER = os.environ["TOUGHLUCK_INSTALLER"]
@@ -25,8 +26,7 @@ VERSION = os.environ["TOUGHLUCK_VERSION"]
 PICTURES = os.environ["TOUGHLUCK_PICTURES"]
 # Wine mirrors Start-menu entries into the Linux desktop's menus of the user
 # running the test; not here.
-WINE_ENVIRONMENT = {"WINEDEBUG": "-all",
-                    "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
+WINE_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 PROGRAMS_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 KEY = PROGRAMS_KEY + r"\io.github.toughluck.Toughluck"
 SESSION_MANAGER = r"HKLM\System\CurrentControlSet\Control\Session Manager"
@@ -37,17 +37,17 @@ def wine(*args, output=subprocess.PIPE, check=True):
     """Runs a Windows program to its end and gives what it printed (or its
     exit code, unchecked); a program that starts another one that lives on
     wants its output elsewhere than in a pipe, which would stay open."""
-    done = subprocess.run(["wine", *args], check=check, stdout=output,
+    done = subprocess.run([WINE, *args], check=check, stdout=output,
                           stderr=output, timeout=60, text=True,
-                          env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
+                          env=wine_environment(WINEDLLOVERRIDES=WINE_OVERRIDES))
     return done.stdout if check else done.returncode
 
 
 def start(*args):
     """Starts a Windows program that lives on; it is waited for at the end."""
-    return subprocess.Popen(["wine", *args], stdout=subprocess.DEVNULL,
+    return subprocess.Popen([WINE, *args], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL,
-                            env=dict(os.environ, DISPLAY=display_name(), **WINE_ENVIRONMENT))
+                            env=wine_environment(WINEDLLOVERRIDES=WINE_OVERRIDES))
 
 
 def set_dpi(dpi):

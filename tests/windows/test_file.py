@@ -36,7 +36,13 @@ IMPORTS = {
             "ReleaseSemaphore", "SetLastError", "SetUnhandledExceptionFilter", "Sleep",
             "TlsAlloc", "TlsFree", "TlsGetValue", "TlsSetValue", "VirtualProtect",
             "VirtualQuery", "WaitForSingleObject", "WideCharToMultiByte", "lstrcmpiW"], (4, 0)),
+        **dict.fromkeys(["FormatMessageA", "GetSystemTimeAsFileTime", "LocalFree",
+                         "TryEnterCriticalSection"], (4, 0)),
         "IsDBCSLeadByteEx": (5, 0),
+        "GetThreadId": (5, 2),
+        # What GCC 14's runtime waits with.
+        **dict.fromkeys(["InitializeConditionVariable", "SleepConditionVariableCS",
+                         "WakeAllConditionVariable", "WakeConditionVariable"], (6, 0)),
         # The 64-bit system's own unwinding, there since its first version.
         **dict.fromkeys([
             "RtlCaptureContext", "RtlLookupFunctionEntry", "RtlUnwindEx", "RtlVirtualUnwind",

@@ -272,16 +272,22 @@ void TFormWidget::FollowFrame() {
   // A measure that differs from the one asked for is the window manager's
   // choice (a tile, its own placement, a window kept on one monitor), and
   // stays; each measure on its own, since a window manager that confines
-  // the window's width to a monitor leaves its height as asked. The place
+  // the window's width to a monitor leaves its height as asked. The size
+  // the native window was given counts before the widget's, which Qt may
+  // not have passed on yet when the frame changes (i3's tile), unless the
+  // program asked for it itself: a window manager may still be answering a
+  // request made before the frame was known (fvwm, fluxbox), and a measure
+  // asked for the client or for the whole window is no choice. The place
   // counts as asked anywhere from the client's asked place to that place
   // moved by the new frame: window managers read it as the client's or the
   // frame's, and fvwm, placing a new window, moves it by part of its title.
-  // The native window may have been given a size (a tile) that Qt has yet
-  // to pass on to the widget, which a frame change can come before: the
-  // native size is the newer one.
-  const QRect Current(geometry().topLeft(), windowHandle()->geometry().size());
-  const bool WidthAsAsked = WithinOnePixel(Current.width(), AskedClient.width());
-  const bool HeightAsAsked = WithinOnePixel(Current.height(), AskedClient.height());
+  const QSize Native = windowHandle()->geometry().size();
+  const bool NativeAsked = Native == AskedClient.size() || Native == AskedOuter->size();
+  const QRect Current(geometry().topLeft(), NativeAsked ? size() : Native);
+  const bool WidthAsAsked = WithinOnePixel(Current.width(), AskedClient.width()) ||
+                            Current.width() == AskedOuter->width();
+  const bool HeightAsAsked = WithinOnePixel(Current.height(), AskedClient.height()) ||
+                             Current.height() == AskedOuter->height();
   const bool LeftAsAsked = BetweenWithinOnePixel(
       Current.x(), AskedClient.x(), AskedClient.x() + RoundUp(Now.left() - Before.left()));
   const bool TopAsAsked = BetweenWithinOnePixel(
