@@ -19,7 +19,8 @@ def wine_environment(**variables):
     """The environment for a Wine command on the test desktop: Debian's Wine
     10 aborts wherever TMPDIR is set (tests/e2e/wine-prefix)."""
     environment = dict(os.environ, DISPLAY=display_name(), WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=", **variables)
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+    environment.update(variables)
     environment.pop("TMPDIR", None)
     return environment
 
