@@ -575,7 +575,10 @@ class DesktopTest(unittest.TestCase):
         self.desktop.move_pointer(5, 5)
         self.program = Program(self.env, exe=self.exe)
         self.addCleanup(self.stop_program, self.program)
-        self.window = self.desktop.wait_window(TITLE, pid=self.program.process.pid)
+        # Under Wine, the first program of a prefix waits for Wine's own
+        # services to start, which takes Wine 10 on two busy cores past 15 s.
+        self.window = self.desktop.wait_window(TITLE, timeout=60.0 if WINE else 15.0,
+                                               pid=self.program.process.pid)
         self.desktop.wait_for(lambda: self.desktop.is_viewable(self.window)
                               and self.desktop.framed(self.window),
                               "the window framed and shown")

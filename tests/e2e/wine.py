@@ -25,6 +25,13 @@ def wine_environment(**variables):
     return environment
 
 
+def wine_release():
+    """The major version of the Wine the tests run, 10 for "wine-10.0 (...)"."""
+    version = subprocess.run([WINE, "--version"], capture_output=True, text=True,
+                             env=wine_environment()).stdout
+    return int(version.split("-")[1].split(".")[0])
+
+
 def processes(prefix, name):
     """The pids of the processes called `name` that run in the Wine prefix;
     a name ending in "*" stands for every name that starts with the rest."""
