@@ -33,14 +33,12 @@ def wine_release():
 
 
 def processes(prefix, name):
-    """The pids of the processes called `name` that run in the Wine prefix;
-    a name ending in "*" stands for every name that starts with the rest."""
+    """The pids of the processes called `name` that run in the Wine prefix."""
     found = []
     for entry in os.listdir("/proc"):
         try:
             with open("/proc/%s/comm" % entry) as comm:
-                called = comm.read().strip()
-                if not (called.startswith(name[:-1]) if name.endswith("*") else called == name[:15]):
+                if comm.read().strip() != name[:15]:
                     continue
             with open("/proc/%s/environ" % entry, "rb") as environ:
                 if b"WINEPREFIX=%s\0" % prefix.encode() in environ.read():
@@ -79,7 +77,8 @@ class WineProgram:
             self.pid = wait_for(lambda: (processes(prefix, self.name) or [None])[0],
                                 "%s running" % self.name, 15)
             # wineserver64 on Debian 12 and 13, wineserver elsewhere.
-            self.server = wait_for(lambda: (processes(prefix, "wineserver*") or [None])[0],
+            self.server = wait_for(lambda: (processes(prefix, "wineserver64")
+                                            + processes(prefix, "wineserver") or [None])[0],
                                    "the Wine server running", 15)
             if screen is None:
                 self.window = desktop.wait_window(TITLE)
