@@ -4,6 +4,7 @@ server's windows, properties and pixels, and real input through XTest."""
 
 import collections
 import json
+import math
 import os
 import re
 import resource
@@ -17,9 +18,10 @@ from Xlib.ext import xtest
 EXE = os.environ["TOUGHLUCK_EXE"]
 STATE = os.environ["TOUGHLUCK_DESKTOP_STATE"]
 # The desktop's window manager, and how many device pixels across one of the
-# program's own pixels covers there.
+# program's own pixels covers there: a whole number, or a fraction such as 1.5.
 WM = os.environ.get("TOUGHLUCK_DESKTOP_WM", "openbox")
-SCALE = int(os.environ.get("TOUGHLUCK_DESKTOP_SCALE", "1"))
+SCALE = float(os.environ.get("TOUGHLUCK_DESKTOP_SCALE", "1"))
+SCALE = int(SCALE) if SCALE.is_integer() else SCALE
 # Each monitor's own scale, where the desktop gives them one (the primary's
 # is SCALE).
 SCREEN_SCALES = os.environ.get("TOUGHLUCK_SCREEN_SCALES")
@@ -57,12 +59,15 @@ TITLE = " How on earth can this damned program be terminated ?"
 BOX = "toughluck.exe" if WINE else "toughluck"
 FACE = (400, 10)  # a client position where nothing is ever drawn on the window
 # On the screen, in device pixels:
-BUTTON_SIZE = (89 * SCALE, 25 * SCALE)
-MARGIN = 32 * SCALE  # the panel's invisible margin around the button
-PANEL = (153 * SCALE, 89 * SCALE)
+BUTTON_SIZE = (round(89 * SCALE), round(25 * SCALE))
+MARGIN = round(32 * SCALE)  # the panel's invisible margin around the button
+PANEL = (round(153 * SCALE), round(89 * SCALE))
 # How far from the exact value a length the program works out in its own
 # pixels may come out on the screen.
-SLACK = SCALE - 1
+SLACK = math.ceil(SCALE) - 1
+# How far a length drawn on the screen may be from its exact measure: at a
+# fractional scale, a control's edge falls on a whole device pixel.
+DRAWN_SLACK = 0 if isinstance(SCALE, int) else 1
 # Whether the program under test is a sanitizer build, which is slower and
 # larger.
 SANITIZED = os.environ.get("TOUGHLUCK_SANITIZED") == "1"
@@ -609,12 +614,12 @@ class DesktopTest(unittest.TestCase):
 
     def client_to_screen(self, x, y):
         cx, cy, _, _ = self.desktop.client_geometry(self.window)
-        return (cx + x * SCALE, cy + y * SCALE)
+        return (cx + round(x * SCALE), cy + round(y * SCALE))
 
     def client_pixels(self, x, y, width, height):
         """RGB rows of the screen's pixels over a rectangle of the client area."""
         sx, sy = self.client_to_screen(x, y)
-        return self.desktop.pixels(sx, sy, width * SCALE, height * SCALE)
+        return self.desktop.pixels(sx, sy, round(width * SCALE), round(height * SCALE))
 
     def save_client_picture(self, name, x, y, width, height):
         """Saves a rectangle of the client area, as it shows on the screen, as
@@ -757,7 +762,7 @@ def find_exit_button(desktop, window):
     File title's row, in the part of the window that is on the screen."""
     cx, cy, width, height = desktop.client_geometry(window)
     screen = desktop.d.screen()
-    left, top = max(cx, 0), max(cy + 20 * SCALE, 0)
+    left, top = max(cx, 0), max(cy + round(20 * SCALE), 0)
     width = min(cx + width, screen.width_in_pixels) - left
     height = min(cy + height, screen.height_in_pixels) - top
     if width <= 0 or height <= 0:
@@ -774,4 +779,4 @@ def find_whole_exit_button(desktop, window):
     """The Exit button's rectangle where the screen shows it whole: not before
     the window's first paint, nor in the middle of a redraw."""
     rect = find_exit_button(desktop, window)
-    return rect if rect and rect[2:] == BUTTON_SIZE else None
+    return rect if rect and near(rect[2:], BUTTON_SIZE, DRAWN_SLACK) else None

@@ -37,12 +37,12 @@ class MonitorsTest(DesktopTest):
     def test_after_a_resize_a_jump_onto_the_button_is_dodged(self):
         d = self.desktop
         _, _, width, height = d.client_geometry(self.window)
-        size = (width - 200 * SCALE, height - 100 * SCALE)
+        size = (width - round(200 * SCALE), height - round(100 * SCALE))
         d.resize(self.window, *size)
         d.wait_for(lambda: d.client_geometry(self.window)[2:] == size, "the window resized")
         d.wait_for(self.exit_button_centred, "the Exit button centred again")
         button = self.exit_button()
-        pointer = (button[0] + 20 * SCALE, button[1] + 8 * SCALE)
+        pointer = (button[0] + round(20 * SCALE), button[1] + round(8 * SCALE))
         d.move_pointer(*pointer)
         self.wait_button(lambda b: b != button, "the button moved from under the pointer")
 

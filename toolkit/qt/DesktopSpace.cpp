@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -16,15 +16,6 @@ namespace {
 QRectF DeviceGeometry(const QScreen& Screen) {
   const QRect Logical = Screen.geometry();
   return QRectF(Logical.topLeft(), QSizeF(Logical.size()) * DevicePixelsPerPixel(Screen));
-}
-
-// The monitor Qt has put a top-level widget's window on. The native
-// window's account is the one to trust: where a monitor goes away beneath
-// it, Qt moves the window onto another and leaves the widget's geometry as it
-// was.
-const QScreen* ScreenOf(const QWidget& Window) {
-  const QWindow* Native = Window.windowHandle();
-  return Native ? Native->screen() : Window.screen();
 }
 
 QPointF PrimaryCorner() {
@@ -85,6 +76,14 @@ QPointF ExactWindowCorner(const QWidget& Window) {
 
 } // namespace
 
+// The native window's account is the one to trust: where a monitor goes
+// away beneath it, Qt moves the window onto another and leaves the widget's
+// geometry as it was.
+const QScreen* ScreenOf(const QWidget& Window) {
+  const QWindow* Native = Window.windowHandle();
+  return Native ? Native->screen() : Window.screen();
+}
+
 TPoint PixelAt(QPointF Point) { return {Floor(Point.x()), Floor(Point.y())}; }
 
 // On X11, and off any screen, Qt keeps each monitor's top-left corner where
@@ -129,17 +128,26 @@ TPoint ProgramFromPointer(QPointF Device) {
   return LastPointerReading->Program;
 }
 
-QScreen* ScreenAtDevice(QPointF Device) {
-  QScreen* Nearest = nullptr;
-  qreal NearestDistance = std::numeric_limits<qreal>::infinity();
-  for (QScreen* Screen : QGuiApplication::screens()) {
-    const qreal Distance = DistanceSquared(DeviceGeometry(*Screen), Device);
-    if (Distance < NearestDistance) {
-      Nearest = Screen;
-      NearestDistance = Distance;
-    }
+QList<const QScreen*> ScreensNearestFirst(QPointF Device) {
+  QList<const QScreen*> Screens;
+  for (const QScreen* Screen : QGuiApplication::screens())
+    Screens.append(Screen);
+  std::stable_sort(Screens.begin(), Screens.end(), [Device](const QScreen* A, const QScreen* B) {
+    return DistanceSquared(DeviceGeometry(*A), Device) <
+           DistanceSquared(DeviceGeometry(*B), Device);
+  });
+  return Screens;
+}
+
+const QScreen* ScreenQtChoosesFor(const QRect& Logical, const QScreen* Current) {
+  const QPoint Middle = Logical.center();
+  if (!Current || Current->geometry().contains(Middle)) return Current;
+  const QScreen* Fallback = Current;
+  for (const QScreen* Screen : Current->virtualSiblings()) {
+    if (Screen->geometry().contains(Middle)) return Screen;
+    if (Screen->geometry().intersects(Logical)) Fallback = Screen;
   }
-  return Nearest;
+  return Fallback;
 }
 
 QPointF DeviceFromQt(QPointF Logical, const QScreen& Screen) {

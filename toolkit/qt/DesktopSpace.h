@@ -10,11 +10,15 @@
 
 #include "Types.h"
 
+#include <QList>
 #include <QPointF>
 #include <QRect>
 
 class QScreen;
 class QWidget;
+
+// The monitor Qt has put a top-level widget's window on.
+const QScreen* ScreenOf(const QWidget& Window);
 
 // Device pixels per pixel of Qt's on a monitor, and in a window, which Qt
 // draws at the scale of the monitor it has put it on.
@@ -40,8 +44,14 @@ TPoint ProgramFromDevice(QPointF Device);
 // in a control exactly where it is on the screen.
 TPoint ProgramFromPointer(QPointF Device);
 
-// The monitor that holds a point of the screen, or else the nearest one.
-QScreen* ScreenAtDevice(QPointF Device);
+// The monitors by their distance from a point of the screen, nearest first.
+QList<const QScreen*> ScreensNearestFirst(QPointF Device);
+
+// The monitor Qt puts a top-level window on when it is given a geometry in
+// logical pixels: the one that holds the geometry's middle, where that
+// geometry was meant for, the one it is on now first; else the last one it
+// overlaps; else the one it is on now.
+const QScreen* ScreenQtChoosesFor(const QRect& Logical, const QScreen* Current);
 
 // Between Qt's logical coordinates on a monitor and the screen's device
 // pixels.

@@ -96,7 +96,8 @@ public:
   // Whether the form is there to take the input and close requests.
   bool Attached = false;
 
-  QRect OuterGeometry() const;
+  QRect OuterGeometry() const { return OuterFor(geometry()); }
+  QRect OuterFor(const QRect& Client) const;
   void SetOuterGeometry(const QRect& Outer);
   void SetOuterSize(std::optional<int> Width, std::optional<int> Height);
   QRect ClientFor(const QRect& Outer) const;
@@ -131,8 +132,7 @@ void AttachFormWindow(TForm& Form) { WidgetOf(&Form).Attached = true; }
 
 void DetachFormWindow(TForm& Form) { WidgetOf(&Form).Attached = false; }
 
-QRect TFormWidget::OuterGeometry() const {
-  const QRect Client = geometry();
+QRect TFormWidget::OuterFor(const QRect& Client) const {
   return QRect(RoundDown(Client.x() - Frame.left()), RoundDown(Client.y() - Frame.top()),
                RoundDown(Client.width() + Frame.left() + Frame.right()),
                RoundDown(Client.height() + Frame.top() + Frame.bottom()));
@@ -173,15 +173,38 @@ TBounds FormOuterBounds(const TForm& Form) {
 }
 
 // The window goes onto the monitor under the middle of its new place, in
-// that monitor's pixels: Qt draws it at that monitor's scale.
+// that monitor's pixels: Qt draws it at that monitor's scale. Qt then picks
+// the monitor again from those pixels, by the middle of the client area,
+// which a rounding may move across a seam; Qt would read the place in the
+// other monitor's pixels. So the window goes onto the nearest monitor that Qt
+// keeps it on.
 void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
   const QPointF Corner = DeviceFromProgram({Bounds.Left, Bounds.Top});
   const QSizeF Size = QSizeF(Bounds.Width, Bounds.Height) * DesktopScale();
-  const QScreen* Target = ScreenAtDevice(Corner + QPointF(Size.width(), Size.height()) / 2);
-  const QPointF Place = Target ? QtFromDevice(Corner, *Target) : Corner;
-  const QSizeF Extent = Target ? Size / DevicePixelsPerPixel(*Target) : Size;
-  Widget.SetOuterGeometry(QRect(RoundDown(Place.x()), RoundDown(Place.y()),
-                                RoundDown(Extent.width()), RoundDown(Extent.height())));
+  const auto OuterOn = [&](const QScreen* Screen) {
+    const QPointF Place = Screen ? QtFromDevice(Corner, *Screen) : Corner;
+    const QSizeF Extent = Screen ? Size / DevicePixelsPerPixel(*Screen) : Size;
+    return QRect(RoundDown(Place.x()), RoundDown(Place.y()), RoundDown(Extent.width()),
+                 RoundDown(Extent.height()));
+  };
+  const QList<const QScreen*> Nearest =
+      ScreensNearestFirst(Corner + QPointF(Size.width(), Size.height()) / 2);
+  for (const QScreen* Screen : Nearest) {
+    const QRect Outer = OuterOn(Screen);
+    if (ScreenQtChoosesFor(Widget.ClientFor(Outer), ScreenOf(Widget)) == Screen)
+      return Widget.SetOuterGeometry(Outer);
+  }
+  Widget.SetOuterGeometry(OuterOn(Nearest.value(0)));
+}
+
+// An outer rectangle in the pixels of the monitor the window is on, in the
+// program's.
+TBounds ProgramBounds(const QWidget& Widget, const QRect& Outer) {
+  const QScreen* Screen = ScreenOf(Widget);
+  const QPointF Corner(Outer.topLeft());
+  const TPoint Place = ProgramFromDevice(Screen ? DeviceFromQt(Corner, *Screen) : Corner);
+  const qreal Ratio = ProgramPixelsPerPixel(Widget);
+  return {Place.X, Place.Y, RoundDown(Outer.width() * Ratio), RoundDown(Outer.height() * Ratio)};
 }
 
 void MoveForm(TForm& Form, std::optional<int> Left, std::optional<int> Top) {
@@ -297,9 +320,14 @@ void TFormWidget::FollowFrame() {
     return;
   }
   const QRect Fitted = ClientFor(*AskedOuter);
-  setGeometry(QRect(LeftAsAsked ? Fitted.x() : Current.x(), TopAsAsked ? Fitted.y() : Current.y(),
-                    WidthAsAsked ? Fitted.width() : Current.width(),
-                    HeightAsAsked ? Fitted.height() : Current.height()));
+  const QRect Client(LeftAsAsked ? Fitted.x() : Current.x(), TopAsAsked ? Fitted.y() : Current.y(),
+                     WidthAsAsked ? Fitted.width() : Current.width(),
+                     HeightAsAsked ? Fitted.height() : Current.height());
+  // A frame that is wider on one side moves the client area's middle, which
+  // may then cross a seam between monitors: the window is placed anew.
+  if (ScreenQtChoosesFor(Client, ScreenOf(*this)) != ScreenOf(*this))
+    return SetProgramBounds(*this, ProgramBounds(*this, OuterFor(Client)));
+  setGeometry(Client);
   AskedClient = geometry();
 }
 
