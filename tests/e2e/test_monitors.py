@@ -23,6 +23,38 @@ class MonitorsTest(DesktopTest):
                     (y + height // 10, height * 8 // 10), "the outer top and height", SLACK)
 
     def test_the_box_comes_up_over_the_window(self):
+        self.assert_box_over_window()
+
+    def test_the_box_comes_up_over_the_window_once_its_monitor_is_back(self):
+        # The window on a monitor that goes away and comes back:
+        # Qt puts the window on another monitor meanwhile, and the box on the
+        # monitor it takes the window to be on.
+        d = self.desktop
+        name, geometry = next((name, geometry) for name, geometry in monitors(d)
+                              if not name.startswith("*"))
+        width, height, left, top = monitor_box(geometry)
+        # At a fractional scale the window takes a size near the one asked.
+        d.resize(self.window, width * 3 // 4, height * 3 // 4)
+        d.wait_for(lambda: d.client_geometry(self.window)[2] < width * 7 // 8, "the window resized")
+        d.run("xdotool", "windowmove", str(self.window.id), str(left + width // 8),
+              str(top + height // 8))
+
+        def on_the_monitor():
+            x, y, client_width, client_height = d.client_geometry(self.window)
+            return (left <= x and x + client_width <= left + width
+                    and top <= y and y + client_height <= top + height)
+
+        d.wait_for(on_the_monitor, "the window on %s" % name,
+                   seen=lambda: "%s on %s" % (d.client_geometry(self.window), geometry))
+        d.run("xrandr", "--delmonitor", name)
+        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        d.ping_twice(self.window)
+        d.run("xrandr", "--setmonitor", name, geometry, "none")
+        d.wait_for(lambda: name in [n for n, _ in monitors(d)], "the monitor back")
+        d.ping_twice(self.window)
+        self.assert_box_over_window()
+
+    def assert_box_over_window(self):
         d = self.desktop
         d.delete_window(self.window)
         box = self.wait_box()
@@ -60,6 +92,44 @@ class MonitorsTest(DesktopTest):
         d.wait_for(self.exit_button_centred, "the Exit button centred, and nothing else drawn")
         d.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
         self.assertEqual(d.clients_titled(BOX), [])
+
+
+    def test_the_monitors_left_after_one_goes_away_limit_the_window(self):
+        # The window shrinks to what is left of the desktop and cannot be
+        # made larger than that afterwards, wherever it was.
+        d = self.desktop
+        name, geometry = next((name, geometry) for name, geometry in monitors(d)
+                              if not name.startswith("*"))
+        d.run("xrandr", "--delmonitor", name)
+        self.addCleanup(d.run, "xrandr", "--setmonitor", name, geometry, "none")
+        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        width, height = desktop_size(d)
+
+        def within():
+            hints = self.window.get_wm_normal_hints()
+            _, _, client_width, client_height = d.client_geometry(self.window)
+            return (hints.max_width <= width and hints.max_height <= height
+                    and client_width <= width and client_height <= height)
+
+        seen = lambda: "%s, at most %sx%s, on %dx%d" % (
+            d.client_geometry(self.window), self.window.get_wm_normal_hints().max_width,
+            self.window.get_wm_normal_hints().max_height, width, height)
+        d.wait_for(within, "the window and its limits within the desktop left", seen=seen)
+        d.resize(self.window, width + 500, height + 500)
+        d.ping_twice(self.window)
+        self.assertTrue(within(), seen())
+
+def monitor_box(geometry):
+    """A monitor's (width, height, x, y) in device pixels, from its geometry as
+    xrandr lists it."""
+    return tuple(map(int, re.fullmatch(r"(\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)", geometry).groups()))
+
+
+def desktop_size(desktop):
+    """The size of the box around every monitor, in device pixels."""
+    boxes = [monitor_box(geometry) for _, geometry in monitors(desktop)]
+    return (max(x + w for w, _, x, _ in boxes) - min(x for _, _, x, _ in boxes),
+            max(y + h for _, h, _, y in boxes) - min(y for _, _, _, y in boxes))
 
 
 def monitors(desktop):

@@ -128,10 +128,8 @@ TPoint ProgramFromPointer(QPointF Device) {
   return LastPointerReading->Program;
 }
 
-QList<const QScreen*> ScreensNearestFirst(QPointF Device) {
-  QList<const QScreen*> Screens;
-  for (const QScreen* Screen : QGuiApplication::screens())
-    Screens.append(Screen);
+QList<QScreen*> ScreensNearestFirst(QPointF Device) {
+  QList<QScreen*> Screens = QGuiApplication::screens();
   std::stable_sort(Screens.begin(), Screens.end(), [Device](const QScreen* A, const QScreen* B) {
     return DistanceSquared(DeviceGeometry(*A), Device) <
            DistanceSquared(DeviceGeometry(*B), Device);

@@ -45,7 +45,7 @@ TPoint ProgramFromDevice(QPointF Device);
 TPoint ProgramFromPointer(QPointF Device);
 
 // The monitors by their distance from a point of the screen, nearest first.
-QList<const QScreen*> ScreensNearestFirst(QPointF Device);
+QList<QScreen*> ScreensNearestFirst(QPointF Device);
 
 // The monitor Qt puts a top-level window on when it is given a geometry in
 // logical pixels: the one that holds the geometry's middle, where that

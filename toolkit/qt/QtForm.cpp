@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -104,6 +105,8 @@ public:
   QMarginsF CurrentFrame() const;
   void FollowFrame();
   void FollowScreen();
+  void FollowDesktop();
+  void TakeMonitorUnderMiddle();
   void WaitUntilExposed();
   // Lets the window manager's close requests reach OnCloseQuery and nothing
   // else; called once the native window exists.
@@ -178,7 +181,12 @@ TBounds FormOuterBounds(const TForm& Form) {
 // which a rounding may move across a seam; Qt would read the place in the
 // other monitor's pixels. So the window goes onto the nearest monitor that Qt
 // keeps it on.
-void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
+struct TPlacement {
+  QScreen* Screen;
+  QRect Outer;
+};
+
+TPlacement PlacementFor(const TFormWidget& Widget, const TBounds& Bounds) {
   const QPointF Corner = DeviceFromProgram({Bounds.Left, Bounds.Top});
   const QSizeF Size = QSizeF(Bounds.Width, Bounds.Height) * DesktopScale();
   const auto OuterOn = [&](const QScreen* Screen) {
@@ -187,14 +195,24 @@ void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
     return QRect(RoundDown(Place.x()), RoundDown(Place.y()), RoundDown(Extent.width()),
                  RoundDown(Extent.height()));
   };
-  const QList<const QScreen*> Nearest =
+  const QList<QScreen*> Nearest =
       ScreensNearestFirst(Corner + QPointF(Size.width(), Size.height()) / 2);
-  for (const QScreen* Screen : Nearest) {
+  for (QScreen* Screen : Nearest) {
     const QRect Outer = OuterOn(Screen);
     if (ScreenQtChoosesFor(Widget.ClientFor(Outer), ScreenOf(Widget)) == Screen)
-      return Widget.SetOuterGeometry(Outer);
+      return {Screen, Outer};
   }
-  Widget.SetOuterGeometry(OuterOn(Nearest.value(0)));
+  return {Nearest.value(0), OuterOn(Nearest.value(0))};
+}
+
+// Qt moves a window onto another monitor only when its geometry changes,
+// which it need not where both monitors have the same scale.
+void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
+  const TPlacement Placement = PlacementFor(Widget, Bounds);
+  QWindow* Native = Widget.windowHandle();
+  if (Native && Placement.Screen && Placement.Screen != Native->screen())
+    Native->setScreen(Placement.Screen);
+  Widget.SetOuterGeometry(Placement.Outer);
 }
 
 // An outer rectangle in the pixels of the monitor the window is on, in the
@@ -348,6 +366,38 @@ void TFormWidget::FollowScreen() {
   update();
 }
 
+// The desktop is every monitor: one that comes, goes or changes, the
+// window's own or another, changes the size the window may take.
+void TFormWidget::FollowDesktop() {
+  const auto Follow = [this] {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          FollowScreen();
+          TakeMonitorUnderMiddle();
+        },
+        Qt::QueuedConnection);
+  };
+  const auto Watch = [this, Follow](const QScreen* Screen) {
+    connect(Screen, &QScreen::geometryChanged, this, Follow);
+  };
+  for (const QScreen* Screen : QGuiApplication::screens())
+    Watch(Screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [Watch, Follow](const QScreen* Screen) {
+    Watch(Screen);
+    Follow();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, Follow);
+}
+
+// Qt looks for the monitor a window is on only when the window moves: one
+// that comes back under the window's middle takes the window again, and the
+// window is drawn at its scale and its boxes come up over it.
+void TFormWidget::TakeMonitorUnderMiddle() {
+  const TBounds Bounds = FormOuterBounds(Form);
+  if (PlacementFor(*this, Bounds).Screen != ScreenOf(*this)) SetProgramBounds(*this, Bounds);
+}
+
 void ShowForm(TForm& Form, bool First) {
   TFormWidget& Widget = WidgetOf(&Form);
   Widget.show();
@@ -356,6 +406,7 @@ void ShowForm(TForm& Form, bool First) {
     QObject::connect(
         Widget.windowHandle(), &QWindow::screenChanged, &Widget,
         [&Widget] { Widget.FollowScreen(); }, Qt::QueuedConnection);
+    Widget.FollowDesktop();
     Widget.FrameWatch = std::make_unique<TFrameWatch>(Widget, [&Widget] { Widget.FollowFrame(); });
   }
   Widget.ShownBefore = true;
