@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 """A desktop of several monitors: the window as tall as asked whatever width
 a window manager gives it, the box over the window, the poll's reading of
-the pointer agreeing with the panel after a resize, and a monitor that goes
-away while the program runs."""
+the pointer agreeing with the panel after a resize, a move onto a monitor of
+another scale, and monitors that go away and come back while the program
+runs."""
 
 import re
 
-from desktop import BOX, SCALE, SLACK, DesktopTest, differs_under_wine
+from desktop import (BOX, SCALE, SCREEN_SCALES, SLACK, DesktopTest, differs_under_wine,
+                     find_exit_button)
 
 
 class MonitorsTest(DesktopTest):
@@ -77,6 +79,47 @@ class MonitorsTest(DesktopTest):
         pointer = (button[0] + round(20 * SCALE), button[1] + round(8 * SCALE))
         d.move_pointer(*pointer)
         self.wait_button(lambda b: b != button, "the button moved from under the pointer")
+
+    def test_after_refusals_a_move_onto_a_monitor_of_scale_1_redraws_at_that_scale(self):
+        # The boxes come up first on the monitor of the larger scale; then
+        # the window, made to fit, goes wholly onto a monitor of scale 1,
+        # where every control is drawn anew at that scale: the File title no
+        # larger than its own 28 by 18 pixels, the Exit button whole with
+        # nothing of its panel around it, and still fleeing.
+        d = self.desktop
+        at_scale_1 = [(name, geometry) for name, geometry in monitors(d)
+                      if "%s=1" % name.lstrip("*") in (SCREEN_SCALES or "").split(";")]
+        if SCALE == 1 or not at_scale_1:
+            self.skipTest("no monitor of scale 1 beside one of a larger scale")
+        name, geometry = at_scale_1[0]
+        width, height, left, top = monitor_box(geometry)
+        d.resize(self.window, width * 3 // 4, height * 3 // 4)
+        d.wait_for(lambda: d.client_geometry(self.window)[2:] == (width * 3 // 4, height * 3 // 4),
+                   "the window resized")
+        for close in (d.delete_window, d.taskbar_close):
+            close(self.window)
+            self.dismiss(self.wait_box())
+        d.run("xdotool", "windowmove", str(self.window.id), str(left + width // 8),
+              str(top + height // 8))
+        d.wait_for(lambda: d.client_geometry(self.window)[:2] == (left + width // 8, top + height // 8),
+                   "the window on %s" % name)
+        face = self.face()
+
+        def drawn_at_scale_1():
+            cx, cy, _, _ = d.client_geometry(self.window)
+            below_title = d.pixels(cx, cy + 18, 60, 22) + d.pixels(cx + 28, cy, 32, 18)
+            button = find_exit_button(d, self.window)
+            return (all(p == face for row in below_title for p in row)
+                    and button is not None and button[2:] == (89, 25))
+
+        d.wait_for(drawn_at_scale_1, "the window drawn at the scale of %s" % name,
+                   seen=lambda: "what differs from the face below the title spans %s"
+                   % (find_exit_button(d, self.window),))
+        bx, by, _, _ = find_exit_button(d, self.window)
+        pointer = (bx - 16, by)
+        d.move_pointer(*pointer)
+        d.wait_for(lambda: find_exit_button(d, self.window)[0] - 32 > pointer[0],
+                   "the panel moved off the pointer")
 
     def test_a_monitor_going_away_leaves_the_window_whole(self):
         d = self.desktop

@@ -26,19 +26,25 @@ const QEvent::Type QuitRequest = static_cast<QEvent::Type>(QEvent::registerEvent
 // then answers a request to restore the window by raising that box and
 // leaving the window minimised. So a box that shows while the window it
 // belongs to is minimised is minimised too, and comes back with the window.
+//
+// The box's native window is watched from the moment the box is about to
+// show, when it exists and is not yet on the screen. Asking for it earlier
+// (winId) would make every control of the owner a native window of its own,
+// and Qt leaves such windows drawn at the old scale once the owner moves
+// onto a monitor of another.
 class TBoxWithOwner : public QObject {
 public:
   TBoxWithOwner(QWidget& Box, const QWidget& Owner) : Box(Box), Owner(Owner) {
-    // The native window is made now rather than when the box shows, so
-    // that its first showing is seen too.
-    Box.winId();
-    Box.windowHandle()->installEventFilter(this);
+    Box.installEventFilter(this);
   }
 
 protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Expose && Box.windowHandle()->isExposed() && Owner.isMinimized() &&
-        !Box.isMinimized())
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    QWindow* Native = Box.windowHandle();
+    if (Watched == &Box && Event->type() == QEvent::Show && Native)
+      Native->installEventFilter(this);
+    if (Watched == Native && Event->type() == QEvent::Expose && Native->isExposed() &&
+        Owner.isMinimized() && !Box.isMinimized())
       Box.setWindowState(Box.windowState() | Qt::WindowMinimized);
     return false;
   }
