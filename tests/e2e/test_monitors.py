@@ -34,6 +34,19 @@ class MonitorsTest(DesktopTest):
         d = self.desktop
         name, geometry = next((name, geometry) for name, geometry in monitors(d)
                               if not name.startswith("*"))
+        self.move_onto(name, geometry)
+        d.run("xrandr", "--delmonitor", name)
+        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        d.ping_twice(self.window)
+        d.run("xrandr", "--setmonitor", name, geometry, "none")
+        d.wait_for(lambda: name in [n for n, _ in monitors(d)], "the monitor back")
+        d.ping_twice(self.window)
+        self.assert_box_over_window()
+
+    def move_onto(self, name, geometry):
+        """Makes the window smaller than the monitor and moves it wholly onto
+        it."""
+        d = self.desktop
         width, height, left, top = monitor_box(geometry)
         # At a fractional scale the window takes a size near the one asked.
         d.resize(self.window, width * 3 // 4, height * 3 // 4)
@@ -48,13 +61,6 @@ class MonitorsTest(DesktopTest):
 
         d.wait_for(on_the_monitor, "the window on %s" % name,
                    seen=lambda: "%s on %s" % (d.client_geometry(self.window), geometry))
-        d.run("xrandr", "--delmonitor", name)
-        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
-        d.ping_twice(self.window)
-        d.run("xrandr", "--setmonitor", name, geometry, "none")
-        d.wait_for(lambda: name in [n for n, _ in monitors(d)], "the monitor back")
-        d.ping_twice(self.window)
-        self.assert_box_over_window()
 
     def assert_box_over_window(self):
         d = self.desktop
@@ -92,17 +98,10 @@ class MonitorsTest(DesktopTest):
         if SCALE == 1 or not at_scale_1:
             self.skipTest("no monitor of scale 1 beside one of a larger scale")
         name, geometry = at_scale_1[0]
-        width, height, left, top = monitor_box(geometry)
-        d.resize(self.window, width * 3 // 4, height * 3 // 4)
-        d.wait_for(lambda: d.client_geometry(self.window)[2:] == (width * 3 // 4, height * 3 // 4),
-                   "the window resized")
         for close in (d.delete_window, d.taskbar_close):
             close(self.window)
             self.dismiss(self.wait_box())
-        d.run("xdotool", "windowmove", str(self.window.id), str(left + width // 8),
-              str(top + height // 8))
-        d.wait_for(lambda: d.client_geometry(self.window)[:2] == (left + width // 8, top + height // 8),
-                   "the window on %s" % name)
+        self.move_onto(name, geometry)
         face = self.face()
 
         def drawn_at_scale_1():
