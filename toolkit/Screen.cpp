@@ -32,11 +32,12 @@ void TMouse::ListenToEveryMotion(bool Listen) {
 }
 
 // Where a program learns of the pointer only over its own windows, the last
-// place they saw it is the best answer there is.
+// place the form saw it is the best answer there is, and before the form has
+// seen it there is none: the platform's answer then is no place on the screen.
 std::optional<TPoint> TMouse::CursorPos() const {
   std::optional<TPoint> Where;
   bool OutOfSight = false;
-  if (PointerKnownOnlyFromWindows() && LastSeen) {
+  if (PointerKnownOnlyFromWindows()) {
     Where = LastSeen;
   } else if (const std::optional<TPointerReading> Reading = ReadCursorPos(*NativeValue)) {
     Where = Reading->Where;

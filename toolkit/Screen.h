@@ -38,7 +38,7 @@ public:
   // The pointer in screen coordinates, in logical pixels, or nothing where
   // the window system cannot tell where it is (the pointer is on another
   // screen, for one). On Wayland it is where the pointer last was over one
-  // of the program's own windows.
+  // of the program's forms, and nothing before it has been seen there.
   std::optional<TPoint> CursorPos() const;
 
   // Where the program's windows last saw the pointer, in screen coordinates;
