@@ -128,9 +128,14 @@ class NativeWaylandTest(unittest.TestCase):
         self.addCleanup(self.pointer.close)
         self.point_at(OUTPUT[0] - 100, OUTPUT[1] - 100)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-        env.update(self.sway.environment(), QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8")
-        self.program = subprocess.Popen([EXE], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE)
+        # libwayland writes every request the program makes to its stderr,
+        # which goes to a file: far too much for a pipe.
+        env.update(self.sway.environment(), QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8",
+                   WAYLAND_DEBUG="client")
+        handle, self.stderr_path = tempfile.mkstemp(prefix="toughluck-stderr-")
+        self.addCleanup(os.unlink, self.stderr_path)
+        self.program = subprocess.Popen([EXE], env=env, stdout=subprocess.DEVNULL, stderr=handle)
+        os.close(handle)
         self.addCleanup(self.stop_program)
         # sway tiles the window once it is up, under a title bar of its own.
         wait_for(lambda: self.view(TITLE), "the window", timeout=15.0)
@@ -140,10 +145,14 @@ class NativeWaylandTest(unittest.TestCase):
     def stop_program(self):
         if self.program.poll() is None:
             self.program.kill()
-        _, err = self.program.communicate()
+        self.program.wait()
         wait_for(lambda: not self.sway.views(), "the program's windows gone")
-        if sanitizer_report(err.decode(errors="replace")):
-            self.fail("sanitizer report:\n" + err.decode(errors="replace"))
+        if sanitizer_report(self.stderr()):
+            self.fail("sanitizer report:\n" + self.stderr())
+
+    def stderr(self):
+        with open(self.stderr_path, "rb") as err:
+            return err.read().decode(errors="replace")
 
     def view(self, title):
         return next((rect for name, _, rect in self.sway.views() if name == title), None)
@@ -234,6 +243,10 @@ class NativeWaylandTest(unittest.TestCase):
         title = self.window_parts((0, 0, 300, 19))
         self.assertTrue(title and title[0] + title[2] <= x + 28 and title[1] + title[3] <= y + 19,
                         "the title drawn in %s" % (title,))
+        # The controls are drawn into the window's one surface: where Qt makes
+        # them surfaces of their own, a compositor whose frames Qt draws
+        # (GNOME's) shows them a title bar's height below their place.
+        self.assertNotIn("get_subsurface", self.stderr())
 
 
 if __name__ == "__main__":
