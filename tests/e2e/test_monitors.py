@@ -32,16 +32,26 @@ class MonitorsTest(DesktopTest):
         # Qt puts the window on another monitor meanwhile, and the box on the
         # monitor it takes the window to be on.
         d = self.desktop
-        name, geometry = next((name, geometry) for name, geometry in monitors(d)
-                              if not name.startswith("*"))
+        name, geometry = other_monitor(d)
         self.move_onto(name, geometry)
-        d.run("xrandr", "--delmonitor", name)
-        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        self.take_away(name, geometry)
         d.ping_twice(self.window)
-        d.run("xrandr", "--setmonitor", name, geometry, "none")
-        d.wait_for(lambda: name in [n for n, _ in monitors(d)], "the monitor back")
+        self.bring_back(name, geometry)
         d.ping_twice(self.window)
         self.assert_box_over_window()
+
+    def take_away(self, name, geometry):
+        """Removes a monitor, to come back by the end of the test."""
+        d = self.desktop
+        d.run("xrandr", "--delmonitor", name)
+        self.addCleanup(self.bring_back, name, geometry)
+        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+
+    def bring_back(self, name, geometry):
+        d = self.desktop
+        if name not in [n for n, _ in monitors(d)]:
+            d.run("xrandr", "--setmonitor", name, geometry, "none")
+        d.wait_for(lambda: name in [n for n, _ in monitors(d)], "the monitor back")
 
     def move_onto(self, name, geometry):
         """Makes the window smaller than the monitor and moves it wholly onto
@@ -122,11 +132,7 @@ class MonitorsTest(DesktopTest):
 
     def test_a_monitor_going_away_leaves_the_window_whole(self):
         d = self.desktop
-        name, geometry = next((name, geometry) for name, geometry in monitors(d)
-                              if not name.startswith("*"))
-        d.run("xrandr", "--delmonitor", name)
-        self.addCleanup(d.run, "xrandr", "--setmonitor", name, geometry, "none")
-        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        self.take_away(*other_monitor(d))
         d.ping(self.window)
         self.assertTrue(self.program.alive())
         # Whatever the window showed before is painted over: one Exit button,
@@ -135,16 +141,11 @@ class MonitorsTest(DesktopTest):
         d.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
         self.assertEqual(d.clients_titled(BOX), [])
 
-
     def test_the_monitors_left_after_one_goes_away_limit_the_window(self):
         # The window shrinks to what is left of the desktop and cannot be
         # made larger than that afterwards, wherever it was.
         d = self.desktop
-        name, geometry = next((name, geometry) for name, geometry in monitors(d)
-                              if not name.startswith("*"))
-        d.run("xrandr", "--delmonitor", name)
-        self.addCleanup(d.run, "xrandr", "--setmonitor", name, geometry, "none")
-        d.wait_for(lambda: name not in [n for n, _ in monitors(d)], "the monitor gone")
+        self.take_away(*other_monitor(d))
         width, height = desktop_size(d)
 
         def within():
@@ -160,6 +161,12 @@ class MonitorsTest(DesktopTest):
         d.resize(self.window, width + 500, height + 500)
         d.ping_twice(self.window)
         self.assertTrue(within(), seen())
+
+def other_monitor(desktop):
+    """A monitor other than the primary, as (name, geometry)."""
+    return next((name, geometry) for name, geometry in monitors(desktop)
+                if not name.startswith("*"))
+
 
 def monitor_box(geometry):
     """A monitor's (width, height, x, y) in device pixels, from its geometry as
