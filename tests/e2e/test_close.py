@@ -67,6 +67,23 @@ class CloseTest(DesktopTest):
         d.wait_for(lambda: d.is_viewable(self.window), "the window restored")
         d.wait_for(lambda: d.is_viewable(box), "the box back with the window")
 
+    @unittest.skipIf(WINE, "Wine speaks for the program on the X server, and on stderr")
+    def test_requests_to_the_window_manager_go_by_without_a_word(self):
+        # A taskbar's close, minimise and restore go to the window manager
+        # through the root window, where the program watches other windows.
+        d = self.desktop
+        d.move_pointer(5, 5)
+        d.ping_twice(self.window)
+        d.net_close_window(self.window)
+        self.dismiss(self.wait_box())
+        d.minimise(self.window)
+        d.wait_for(lambda: d.iconic(self.window), "the window minimised")
+        d.restore(self.window)
+        d.wait_for(lambda: d.is_viewable(self.window), "the window restored")
+        d.ping_twice(self.window)
+        _, err = d.stop(self.program)
+        self.assertEqual(err, "")
+
     def test_click_on_the_exit_button_ends_the_program(self):
         self.assert_exit_button_ends_the_program()
 

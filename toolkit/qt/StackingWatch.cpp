@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <xcb/shape.h>
@@ -27,6 +28,37 @@ QRect RectOf(int X, int Y, int Width, int Height, int Border) {
 
 bool MappedIn(const xcb_get_window_attributes_reply_t& State) {
   return State.map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+// What taskbars, pagers and programs ask the window manager for, about any
+// window, the program's among them.
+constexpr const char* WindowManagerRequests[] = {"_NET_CLOSE_WINDOW",
+                                                 "_NET_ACTIVE_WINDOW",
+                                                 "_NET_WM_STATE",
+                                                 "WM_CHANGE_STATE",
+                                                 "_KDE_WM_CHANGE_STATE",
+                                                 "_NET_MOVERESIZE_WINDOW",
+                                                 "_NET_WM_MOVERESIZE",
+                                                 "_NET_RESTACK_WINDOW",
+                                                 "_NET_REQUEST_FRAME_EXTENTS",
+                                                 "_NET_WM_DESKTOP",
+                                                 "_NET_CURRENT_DESKTOP",
+                                                 "_NET_NUMBER_OF_DESKTOPS",
+                                                 "_NET_DESKTOP_GEOMETRY",
+                                                 "_NET_DESKTOP_VIEWPORT",
+                                                 "_NET_SHOWING_DESKTOP",
+                                                 "_NET_WM_FULLSCREEN_MONITORS"};
+
+std::vector<xcb_atom_t> Interned(xcb_connection_t* Connection) {
+  std::vector<xcb_intern_atom_cookie_t> Cookies;
+  for (const char* Name : WindowManagerRequests)
+    Cookies.push_back(xcb_intern_atom(Connection, 0, std::strlen(Name), Name));
+  std::vector<xcb_atom_t> Atoms;
+  for (const xcb_intern_atom_cookie_t Cookie : Cookies) {
+    if (const auto Reply = Owned(xcb_intern_atom_reply(Connection, Cookie, nullptr)))
+      Atoms.push_back(Reply->atom);
+  }
+  return Atoms;
 }
 
 } // namespace
@@ -91,6 +123,7 @@ bool TStackingWatch::Start() {
       Connection, xcb_get_window_attributes(Connection, Root), nullptr));
   if (!Attributes) return false;
   QtSeesChildren = Attributes->your_event_mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  if (!QtSeesChildren) RequestsToTheWindowManager = Interned(Connection);
   const std::uint32_t Mask = Attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(Connection, Root, XCB_CW_EVENT_MASK, &Mask);
   QCoreApplication::instance()->installNativeEventFilter(this);
@@ -253,10 +286,18 @@ void TStackingWatch::Apply(const xcb_generic_event_t& Event) {
 
 // The events about the root window's children are this watch's alone,
 // unless Qt asked for them too; Qt's own windows hear of themselves apart.
+// So are the requests to the window manager that the same selection brings,
+// a taskbar's close of the program's window among them, which Qt would take
+// for messages to it that it does not know.
 bool TStackingWatch::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
   if (EventType != "xcb_generic_event_t") return false;
   const auto& Event = *static_cast<const xcb_generic_event_t*>(Message);
   const std::uint8_t Type = Event.response_type & 0x7F;
+  if (Type == XCB_CLIENT_MESSAGE) {
+    const auto& Request = reinterpret_cast<const xcb_client_message_event_t&>(Event);
+    return std::ranges::find(RequestsToTheWindowManager, Request.type) !=
+           RequestsToTheWindowManager.end();
+  }
   if (ShapeEvent && Type == *ShapeEvent) {
     const auto& Shaped = reinterpret_cast<const xcb_shape_notify_event_t&>(Event);
     const auto Found = Find(Shaped.affected_window);

@@ -64,6 +64,9 @@ private:
   bool Started = false;
   // Qt's own selection on the root window, whose events are Qt's too.
   bool QtSeesChildren = false;
+  // The kinds of request that programs send the window manager through the
+  // root window, which the selection brings here too.
+  std::vector<xcb_atom_t> RequestsToTheWindowManager;
   // The shape extension's first event, where the X server has it.
   std::optional<std::uint8_t> ShapeEvent;
   // The root window's children, the lowest first.
