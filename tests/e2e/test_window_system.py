@@ -128,6 +128,7 @@ class WindowSystemTest(unittest.TestCase):
             ("Wayland without a compositor",
              dict(DISPLAY=display_name(), WAYLAND_DISPLAY="no-such-compositor",
                   QT_QPA_PLATFORM="wayland")),
+            ("an X display's screen that the server lacks", dict(DISPLAY=display_name() + ".1")),
         ]
         for name, variables in cases:
             with self.subTest(name):
@@ -138,7 +139,9 @@ class WindowSystemTest(unittest.TestCase):
                 self.assertIn("display", lines[0])
 
     def test_a_platform_that_shows_no_window_fails_with_one_line(self):
-        for platform in ("linuxfb", "offscreen", "minimal", "vnc"):
+        # Names that are no platform of Qt's at all, which would make Qt
+        # abort, go the same way.
+        for platform in ("linuxfb", "offscreen", "minimal", "vnc", "xcbx", "xcb_glx", "waylandx"):
             with self.subTest(platform):
                 process, stderr = self.start(DISPLAY=display_name(), QT_QPA_PLATFORM=platform)
                 self.assertEqual(process.wait(timeout=30), 1)

@@ -28,6 +28,11 @@ constexpr Case Cases[] = {
     {"user chose a framebuffer", "linuxfb", true, false, TWindowSystem::Unsupported},
     {"user chose offscreen", "offscreen", true, true, TWindowSystem::Unsupported},
     {"user chose VNC", "vnc", false, false, TWindowSystem::Unsupported},
+    {"user chose Wayland's EGL plugin", "wayland-egl", true, true, TWindowSystem::AsChosen},
+    {"user chose Wayland first of a list", "wayland;xcb", true, true, TWindowSystem::AsChosen},
+    {"a name that begins like xcb's", "xcbx", true, false, TWindowSystem::Unknown},
+    {"an integration's name, not a platform's", "xcb_glx", true, false, TWindowSystem::Unknown},
+    {"a name that begins like Wayland's", "waylandx", true, true, TWindowSystem::Unknown},
 };
 
 } // namespace

@@ -5,45 +5,78 @@
 #include "Report.h"
 #include "ScaleVariables.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+namespace {
+
+// Qt's platforms on Linux besides xcb: Wayland's, and those that show no
+// window a user could see.
+constexpr std::string_view WaylandPlatforms[] = {"wayland", "wayland-egl"};
+constexpr std::string_view OtherPlatforms[] = {"linuxfb", "offscreen", "minimal",      "minimalegl",
+                                               "vnc",     "eglfs",     "vkkhrdisplay", "directfb"};
+
+bool OneOf(std::string_view Name, std::span<const std::string_view> Names) {
+  return std::ranges::find(Names, Name) != Names.end();
+}
+
+// The platform QT_QPA_PLATFORM names: the first of a list of them (parted
+// by ';'), without its options (after ':').
+std::string_view ChosenPlatform(std::string_view Chosen) {
+  return Chosen.substr(0, Chosen.find_first_of(":;"));
+}
+
+} // namespace
+
 TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool WaylandAnswers) {
-  if (Chosen.starts_with("wayland"))
+  const std::string_view Platform = ChosenPlatform(Chosen);
+  if (OneOf(Platform, WaylandPlatforms))
     return WaylandAnswers ? TWindowSystem::AsChosen : TWindowSystem::None;
-  if (!Chosen.empty() && !Chosen.starts_with("xcb")) return TWindowSystem::Unsupported;
+  if (OneOf(Platform, OtherPlatforms)) return TWindowSystem::Unsupported;
+  if (!Platform.empty() && Platform != "xcb") return TWindowSystem::Unknown;
   if (XAnswers) return TWindowSystem::X11;
-  if (Chosen.empty() && WaylandAnswers) return TWindowSystem::Wayland;
+  if (Platform.empty() && WaylandAnswers) return TWindowSystem::Wayland;
   return TWindowSystem::None;
 }
 
 namespace {
 
-// The X server's resources (the RESOURCE_MANAGER text), if an X display
-// answers. 64 KiB is far more than any desktop sets.
-std::optional<std::string> XDisplayResources() {
-  xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
-  std::optional<std::string> Resources;
+// What an X display that answers tells before the program starts on it: its
+// resources (the RESOURCE_MANAGER text), and whether it has the screen that
+// DISPLAY names (":0.1" names the second).
+struct TXDisplay {
+  std::string Resources;
+  bool HasScreen;
+};
+
+// 64 KiB of resources is far more than any desktop sets.
+std::optional<TXDisplay> ProbeXDisplay() {
+  int Screen = 0;
+  xcb_connection_t* Connection = xcb_connect(nullptr, &Screen);
+  std::optional<TXDisplay> Display;
   if (xcb_connection_has_error(Connection) == 0) {
     const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
     xcb_get_property_reply_t* Reply = xcb_get_property_reply(
         Connection,
         xcb_get_property(Connection, 0, Root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 16384),
         nullptr);
-    Resources.emplace();
+    Display.emplace();
+    Display->HasScreen = Screen < xcb_setup_roots_length(xcb_get_setup(Connection));
     if (Reply) {
-      Resources->assign(static_cast<const char*>(xcb_get_property_value(Reply)),
-                        xcb_get_property_value_length(Reply));
+      Display->Resources.assign(static_cast<const char*>(xcb_get_property_value(Reply)),
+                                xcb_get_property_value_length(Reply));
       free(Reply);
     }
   }
   xcb_disconnect(Connection);
-  return Resources;
+  return Display;
 }
 
 // A compositor listens on a socket named by WAYLAND_DISPLAY, in
@@ -75,17 +108,24 @@ bool SelectWindowSystem() {
   if (!ScaleVariablesUsable()) return false;
   const char* ChosenValue = std::getenv("QT_QPA_PLATFORM");
   const std::string_view Chosen = ChosenValue ? ChosenValue : "";
-  const bool MayUseX = Chosen.empty() || Chosen.starts_with("xcb");
-  const std::optional<std::string> Resources =
-      MayUseX ? XDisplayResources() : std::optional<std::string>();
-  const bool XAnswers = Resources.has_value();
-  const bool MayUseWayland = (Chosen.empty() && !XAnswers) || Chosen.starts_with("wayland");
+  const std::string_view Platform = ChosenPlatform(Chosen);
+  const bool MayUseX = Platform.empty() || Platform == "xcb";
+  const std::optional<TXDisplay> XDisplay = MayUseX ? ProbeXDisplay() : std::nullopt;
+  const bool XAnswers = XDisplay.has_value();
+  const bool ChoseWayland = !Platform.empty() && OneOf(Platform, WaylandPlatforms);
+  const bool MayUseWayland = (Platform.empty() && !XAnswers) || ChoseWayland;
   const bool WaylandAnswers = MayUseWayland && WaylandDisplayAnswers();
   switch (ChooseWindowSystem(Chosen, XAnswers, WaylandAnswers)) {
   case TWindowSystem::AsChosen:
     return true;
   case TWindowSystem::X11:
-    if (!XftDpiUsable(*Resources)) {
+    if (!XDisplay->HasScreen) {
+      ReportLine("the X display \"%s\" has no such screen; name one it has in DISPLAY, such as "
+                 "\":0\"",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+      return false;
+    }
+    if (!XftDpiUsable(XDisplay->Resources)) {
       ReportLine("the X server's Xft.dpi cannot be used; give it a whole number from 48 to 768");
       return false;
     }
@@ -99,11 +139,16 @@ bool SelectWindowSystem() {
                "\"xcb\" (X11) and \"wayland\"",
                static_cast<int>(Chosen.size()), Chosen.data());
     return false;
+  case TWindowSystem::Unknown:
+    ReportLine("QT_QPA_PLATFORM is \"%.*s\", which names no platform of Qt's; it runs on "
+               "\"xcb\" (X11) and \"wayland\"",
+               static_cast<int>(Chosen.size()), Chosen.data());
+    return false;
   case TWindowSystem::None:
     break;
   }
   // Names only what was tried: a chosen Wayland says nothing of X.
-  if (Chosen.starts_with("wayland")) {
+  if (ChoseWayland) {
     const char* Wayland = std::getenv("WAYLAND_DISPLAY");
     ReportLine("no Wayland display answers at \"%s\"; run it on a desktop", Wayland ? Wayland : "");
     return false;
