@@ -3,8 +3,10 @@
 
 #include "ReportPort.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 void ReportLine(const char* Format, ...) {
@@ -24,5 +26,8 @@ void ReportLine(const char* Format, ...) {
 bool Answer(std::string_view Text) {
   std::fwrite(Text.data(), 1, Text.size(), stdout);
   const bool Written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-  return AlsoShowAnswer(Text) || Written;
+  const int Error = errno;
+  if (AlsoShowAnswer(Text) || Written) return true;
+  ReportLine("cannot write to standard output: %s", std::strerror(Error));
+  return false;
 }

@@ -10,6 +10,7 @@
 // (TOUGHLUCK_PROGRAM_NAME, the project's), formatted as printf does.
 [[gnu::format(printf, 1, 2)]] void ReportLine(const char* Format, ...);
 
-// Gives the user what they asked for (the usage, the version); false where
-// it could not be given, a full disk or a closed pipe for one.
+// Gives the user what they asked for (the usage, the version); where it
+// could not be given, a full disk or a closed pipe for one, says why and
+// returns false.
 bool Answer(std::string_view Text);

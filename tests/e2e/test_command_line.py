@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 """What the program answers on its command line, seen from outside: help and
 version without a display, every other argument refused before it can reach
-Qt, and a missing display named in one line. On Windows each answer comes in
+Qt, a missing display named in one line, and so is an answer that cannot
+be written. On Windows each answer comes in
 a box as well, since a program started from the desktop has no console."""
 
 import os
 import re
+import subprocess
 import unittest
 
-from desktop import BOX, WINE, Desktop, Program, differs_under_wine
+from desktop import BOX, EXE, WINE, Desktop, Program, differs_under_wine
 
 NO_DISPLAY = {"DISPLAY": None, "WAYLAND_DISPLAY": None}
 ON_DISPLAY = {}
@@ -56,6 +58,15 @@ class CommandLineTest(unittest.TestCase):
                         "on, with a code of its own, before the program can say why")
     def test_a_missing_display_is_named(self):
         self.assert_answer(*NO_DISPLAY_CASE)
+
+    @unittest.skipIf(WINE, "the Windows build shows the answer in a box as well")
+    def test_an_answer_that_cannot_be_written_is_reported(self):
+        with open("/dev/full", "w") as full:
+            run = subprocess.run([EXE, "--help"], stdout=full, stderr=subprocess.PIPE,
+                                 env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=30, text=True)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stderr,
+                         "toughluck: cannot write to standard output: No space left on device\n")
 
     def assert_answer(self, args, env, code, out, err):
         with self.subTest(args=args, display=env is ON_DISPLAY):
