@@ -48,9 +48,35 @@ constexpr Case Cases[] = {
 
 struct ResourcesCase {
   const char* Name;
-  const char* Resources; // the X server's RESOURCE_MANAGER
+  std::string_view Resources; // the X server's RESOURCE_MANAGER
   bool Usable;
+  std::string_view XSettings = {}; // the XSETTINGS manager's settings
 };
+
+// XSETTINGS settings, least significant byte first: the header (byte
+// order, serial, count), then each setting's type, name length, name
+// (padded to four), last change and value.
+constexpr char XftDpi5000[] = "\0\0\0\0"
+                              "\0\0\0\0"
+                              "\2\0\0\0"
+                              "\1\0\x0d\0Net/ThemeName"
+                              "\0\0\0"
+                              "\0\0\0\0"
+                              "\5\0\0\0Hello\0\0\0"
+                              "\0\0\7\0Xft/DPI\0"
+                              "\0\0\0\0"
+                              "\0\x20\x4e\0";
+constexpr char XftDpi144BigEndian[] = "\1\0\0\0"
+                                      "\0\0\0\0"
+                                      "\0\0\0\1"
+                                      "\0\0\0\7Xft/DPI\0"
+                                      "\0\0\0\0"
+                                      "\0\2\x40\0";
+// The same with its count saying more settings than there are.
+constexpr char Truncated[] = "\0\0\0\0"
+                             "\0\0\0\0"
+                             "\x50\0\0\0"
+                             "\0\0\7\0Xft/DPI";
 
 constexpr ResourcesCase ResourcesCases[] = {
     {"no resources", "", true},
@@ -59,9 +85,23 @@ constexpr ResourcesCase ResourcesCases[] = {
     {"scale 2 among others", "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n", true},
     {"a thousand times", "Xft.dpi:\t100000\n", false},
     {"one dot an inch", "Xft.antialias:\t1\nXft.dpi:\t1\n", false},
-    {"spaced, at the end", "Xft.dpi:  100000", false},
-    {"not a whole number, which Qt ignores", "Xft.dpi:\tlarge\n", true},
+    {"spaced after the tab, at the end", "Xft.dpi:\t  100000", false},
+    {"spaces for the tab, which Qt ignores", "Xft.dpi:  100000", true},
+    {"not a number, which Qt ignores", "Xft.dpi:\tlarge\n", true},
     {"none, which Qt ignores", "Xft.dpi:\t0\n", true},
+    {"a fraction, which Qt rounds", "Xft.dpi:\t1000.5\n", false},
+    {"a fraction within bounds", "Xft.dpi:\t143.6\n", true},
+    {"the last line counts", "Xft.dpi:\t96\nXft.dpi:\t4000.0\n", false},
+    {"the last line counts, the first one too large", "Xft.dpi:\t4000\nXft.dpi:\t96\n", true},
+    {"XSETTINGS first", "Xft.dpi:\t96\n", false, {XftDpi5000, sizeof XftDpi5000 - 1}},
+    {"XSETTINGS within bounds over resources that are not",
+     "Xft.dpi:\t100000\n",
+     true,
+     {XftDpi144BigEndian, sizeof XftDpi144BigEndian - 1}},
+    {"XSETTINGS cut short: the resources count",
+     "Xft.dpi:\t100000\n",
+     false,
+     {Truncated, sizeof Truncated - 1}},
 };
 
 } // namespace
@@ -90,7 +130,7 @@ private slots:
   void XftDpi() {
     QFETCH(int, Index);
     const ResourcesCase& C = ResourcesCases[Index];
-    QCOMPARE(XftDpiUsable(C.Resources), C.Usable);
+    QCOMPARE(XftDpiUsable(C.Resources, C.XSettings), C.Usable);
   }
 };
 

@@ -3,7 +3,9 @@
 
 #include "Report.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -34,7 +36,7 @@ bool ScaleUsable(std::string_view Text) {
   return Scale && *Scale >= SmallestScale && *Scale <= LargestScale;
 }
 
-bool DotsPerInchUsable(int Dpi) {
+bool DotsPerInchUsable(long long Dpi) {
   return Dpi >= SmallestScale * DotsPerInchAtOne && Dpi <= LargestScale * DotsPerInchAtOne;
 }
 
@@ -71,16 +73,95 @@ bool ScaleValueUsable(std::string_view Name, std::string_view Value) {
   return ScaleUsable(Value);
 }
 
-// Qt takes Xft.dpi only where it is a whole number above 0.
-bool XftDpiUsable(std::string_view Resources) {
-  constexpr std::string_view Name = "Xft.dpi:";
+namespace {
+
+// A whole number as Qt reads it from the resources, or a fraction rounded to
+// the nearest one.
+std::optional<long long> DotsPerInchOf(std::string_view Text) {
+  if (const std::optional<long long> Whole = NumberOf<long long>(Text)) return Whole;
+  const std::optional<double> Fraction = NumberOf<double>(Text);
+  if (!Fraction || !std::isfinite(*Fraction)) return std::nullopt;
+  return std::llround(std::clamp(*Fraction, -1e18, 1e18));
+}
+
+// Reads the fields of an XSETTINGS property, in the byte order it names,
+// and fails once it would read past the end.
+class TSettingsReader {
+public:
+  explicit TSettingsReader(std::string_view Data) : Data(Data) {}
+  bool MostSignificantFirst() const { return !Data.empty() && Data.front() == 1; }
+  std::optional<std::uint32_t> Number(std::size_t Size) {
+    if (Data.size() - Offset < Size) return std::nullopt;
+    std::uint32_t Value = 0;
+    for (std::size_t Index = 0; Index < Size; ++Index) {
+      const std::size_t Byte = MostSignificantFirst() ? Index : Size - 1 - Index;
+      Value = Value << 8 | static_cast<unsigned char>(Data[Offset + Byte]);
+    }
+    Offset += Size;
+    return Value;
+  }
+  // Bytes padded to a multiple of four.
+  std::optional<std::string_view> Text(std::size_t Size) {
+    const std::size_t Padded = (Size + 3) / 4 * 4;
+    if (Size > Data.size() || Data.size() - Offset < Padded) return std::nullopt;
+    const std::string_view Value = Data.substr(Offset, Size);
+    Offset += Padded;
+    return Value;
+  }
+  bool Skip(std::size_t Size) { return Text(Size).has_value(); }
+
+private:
+  std::string_view Data;
+  std::size_t Offset = 0;
+};
+
+} // namespace
+
+// The header is a byte order, three bytes unused, a serial and the number of
+// settings; each setting a type, a byte unused, its name's length, the name,
+// the serial of its last change and its value: an integer, a text of its own
+// length, or a colour of four 16-bit parts.
+std::optional<std::int32_t> XSettingsInteger(std::string_view Settings, std::string_view Name) {
+  enum : std::uint32_t { Integer, String, Color };
+  TSettingsReader Reader(Settings);
+  if (!Reader.Skip(4) || !Reader.Number(4)) return std::nullopt;
+  const std::optional<std::uint32_t> Count = Reader.Number(4);
+  for (std::uint32_t Index = 0; Count && Index < *Count; ++Index) {
+    const std::optional<std::uint32_t> Type = Reader.Number(1);
+    if (!Type || !Reader.Number(1)) return std::nullopt;
+    const std::optional<std::uint32_t> NameLength = Reader.Number(2);
+    const std::optional<std::string_view> SettingName =
+        NameLength ? Reader.Text(*NameLength) : std::nullopt;
+    if (!SettingName || !Reader.Number(4)) return std::nullopt;
+    if (*Type == Integer) {
+      const std::optional<std::uint32_t> Value = Reader.Number(4);
+      if (!Value) return std::nullopt;
+      if (*SettingName == Name) return static_cast<std::int32_t>(*Value);
+    } else if (*Type == String) {
+      const std::optional<std::uint32_t> Length = Reader.Number(4);
+      if (!Length || !Reader.Skip(*Length)) return std::nullopt;
+    } else if (*Type != Color || !Reader.Skip(8)) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// Qt takes the desktop's XSETTINGS Xft/DPI (in 1024ths) over the resources,
+// and of the resources the last Xft.dpi line; it uses a value above 0 only.
+bool XftDpiUsable(std::string_view Resources, std::string_view XSettings) {
+  constexpr int SettingsUnit = 1024;
+  if (const std::optional<std::int32_t> Dpi = XSettingsInteger(XSettings, "Xft/DPI"))
+    return *Dpi / SettingsUnit <= 0 || DotsPerInchUsable(*Dpi / SettingsUnit);
+  constexpr std::string_view Name = "Xft.dpi:\t";
+  std::optional<long long> Dpi;
   while (!Resources.empty()) {
     const std::string_view Line = TakePart(Resources, '\n');
     if (!Line.starts_with(Name)) continue;
-    const std::optional<int> Dpi = NumberOf<int>(Trimmed(Line.substr(Name.size())));
-    if (Dpi && *Dpi > 0) return DotsPerInchUsable(*Dpi);
+    if (const std::optional<long long> Value = DotsPerInchOf(Trimmed(Line.substr(Name.size()))))
+      Dpi = Value;
   }
-  return true;
+  return !Dpi || *Dpi <= 0 || DotsPerInchUsable(*Dpi);
 }
 
 bool ScaleVariablesUsable() {

@@ -49,31 +49,58 @@ TWindowSystem ChooseWindowSystem(std::string_view Chosen, bool XAnswers, bool Wa
 namespace {
 
 // What an X display that answers tells before the program starts on it: its
-// resources (the RESOURCE_MANAGER text), and whether it has the screen that
-// DISPLAY names (":0.1" names the second).
+// resources (the RESOURCE_MANAGER text), the desktop's XSETTINGS, and
+// whether it has the screen that DISPLAY names (":0.1" names the second).
 struct TXDisplay {
   std::string Resources;
+  std::string XSettings;
   bool HasScreen;
 };
 
-// 64 KiB of resources is far more than any desktop sets.
+xcb_atom_t Atom(xcb_connection_t* Connection, const std::string& Name) {
+  xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
+      Connection, xcb_intern_atom(Connection, 0, Name.size(), Name.data()), nullptr);
+  const xcb_atom_t Value = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(Reply);
+  return Value;
+}
+
+// 64 KiB is far more than any desktop sets.
+std::string Property(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Name,
+                     xcb_atom_t Type) {
+  xcb_get_property_reply_t* Reply = xcb_get_property_reply(
+      Connection, xcb_get_property(Connection, 0, Window, Name, Type, 0, 16384), nullptr);
+  std::string Value;
+  if (Reply) {
+    Value.assign(static_cast<const char*>(xcb_get_property_value(Reply)),
+                 xcb_get_property_value_length(Reply));
+    free(Reply);
+  }
+  return Value;
+}
+
+// The settings are a property of the window that owns the screen's
+// XSETTINGS selection, where a settings manager runs.
+std::string XSettingsOf(xcb_connection_t* Connection, int Screen) {
+  const xcb_atom_t Selection = Atom(Connection, "_XSETTINGS_S" + std::to_string(Screen));
+  xcb_get_selection_owner_reply_t* Owner = xcb_get_selection_owner_reply(
+      Connection, xcb_get_selection_owner(Connection, Selection), nullptr);
+  const xcb_window_t Manager = Owner ? Owner->owner : xcb_window_t{XCB_WINDOW_NONE};
+  free(Owner);
+  if (Manager == XCB_WINDOW_NONE) return {};
+  return Property(Connection, Manager, Atom(Connection, "_XSETTINGS_SETTINGS"), XCB_ATOM_ANY);
+}
+
 std::optional<TXDisplay> ProbeXDisplay() {
   int Screen = 0;
   xcb_connection_t* Connection = xcb_connect(nullptr, &Screen);
   std::optional<TXDisplay> Display;
   if (xcb_connection_has_error(Connection) == 0) {
     const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
-    xcb_get_property_reply_t* Reply = xcb_get_property_reply(
-        Connection,
-        xcb_get_property(Connection, 0, Root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 16384),
-        nullptr);
     Display.emplace();
     Display->HasScreen = Screen < xcb_setup_roots_length(xcb_get_setup(Connection));
-    if (Reply) {
-      Display->Resources.assign(static_cast<const char*>(xcb_get_property_value(Reply)),
-                                xcb_get_property_value_length(Reply));
-      free(Reply);
-    }
+    Display->Resources = Property(Connection, Root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING);
+    if (Display->HasScreen) Display->XSettings = XSettingsOf(Connection, Screen);
   }
   xcb_disconnect(Connection);
   return Display;
@@ -125,8 +152,8 @@ bool SelectWindowSystem() {
                  std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
       return false;
     }
-    if (!XftDpiUsable(XDisplay->Resources)) {
-      ReportLine("the X server's Xft.dpi cannot be used; give it a whole number from 48 to 768");
+    if (!XftDpiUsable(XDisplay->Resources, XDisplay->XSettings)) {
+      ReportLine("the desktop's Xft.dpi cannot be used; give it a whole number from 48 to 768");
       return false;
     }
     if (Chosen.empty()) setenv("QT_QPA_PLATFORM", "xcb", 1);
