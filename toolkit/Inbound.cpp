@@ -3,6 +3,33 @@
 
 #include "Activity.h"
 
+#include <exception>
+
+namespace {
+
+// An error that escapes a handler is shown in a box and the program goes on,
+// whichever port reported the event: every handler runs from a report, and
+// no error may cross a window system's callback. The report then answers as
+// it would without the handler.
+template <typename TCall> void Guarded(TCall Call) {
+  try {
+    Call();
+  } catch (const std::exception& Error) {
+    Application->ShowException(Error);
+  }
+}
+
+template <typename TCall> bool Guarded(bool Otherwise, TCall Call) {
+  try {
+    return Call();
+  } catch (const std::exception& Error) {
+    Application->ShowException(Error);
+    return Otherwise;
+  }
+}
+
+} // namespace
+
 TShiftState ShiftStateOf(const THeld& Held, bool DoubleClick) {
   TShiftState Shift;
   if (Held.Shift) Shift = Shift | ssShift;
@@ -17,32 +44,42 @@ TShiftState ShiftStateOf(const THeld& Held, bool DoubleClick) {
 
 void ReportMouse(TForm& Form, const TMouseInput& Input) {
   NoteActivity();
-  Form.RouteMouse(Input);
+  Guarded([&] { Form.RouteMouse(Input); });
 }
 
 void ReportKeyDown(TForm& Form, Word Key, TShiftState Shift) {
   NoteActivity();
-  Form.OnKeyDown(&Form, Key, Shift);
+  Guarded([&] { Form.OnKeyDown(&Form, Key, Shift); });
 }
 
 void ReportResized(TForm& Form) {
   NoteActivity();
-  Form.OnResize(&Form);
+  Guarded([&] { Form.OnResize(&Form); });
 }
 
+// A handler that fails keeps the window.
 bool ReportCloseRequest(TForm& Form) {
   NoteActivity();
-  if (!Form.QueryClose()) return false;
-  Form.Hide();
-  if (Application->MainForm() == &Form) Application->Terminate();
-  return true;
+  return Guarded(false, [&] {
+    if (!Form.QueryClose()) return false;
+    Form.Hide();
+    if (Application->MainForm() == &Form) Application->Terminate();
+    return true;
+  });
 }
 
-bool ReportSessionEnding(bool Interactive) { return Application->SessionMayEnd(Interactive); }
+// A handler that fails lets the session end.
+bool ReportSessionEnding(bool Interactive) {
+  return Guarded(true, [&] { return Application->SessionMayEnd(Interactive); });
+}
 
-void ReportPaint(TPaintBox& Box, TCanvas& Canvas) { Box.Paint(Canvas); }
+void ReportPaint(TPaintBox& Box, TCanvas& Canvas) {
+  Guarded([&] { Box.Paint(Canvas); });
+}
 
-void ReportTick(TTimer& Timer) { Timer.Tick(); }
+void ReportTick(TTimer& Timer) {
+  Guarded([&] { Timer.Tick(); });
+}
 
 void ReportQuitTaken(TApplication& Application) { Application.TerminatedMark = true; }
 

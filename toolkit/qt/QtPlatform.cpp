@@ -1,31 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "PlatformPort.h"
 
-#include "Application.h"
 #include "EventActivity.h"
 #include "LocaleSwitchNote.h"
 #include "StackingWatch.h"
 #include "XConnectionLoss.h"
 
 #include <QApplication>
-
-namespace {
-
-// Errors that escape an event handler are reported and the loop goes on.
-class TGuardedApplication : public QApplication {
-public:
-  using QApplication::QApplication;
-  bool notify(QObject* Receiver, QEvent* Event) override {
-    try {
-      return QApplication::notify(Receiver, Event);
-    } catch (const std::exception& Error) {
-      Application->ShowException(Error);
-      return false;
-    }
-  }
-};
-
-} // namespace
 
 struct TPlatformNative {
   TPlatformNative(int& Argc, char** Argv) : Qt(Argc, Argv) {
@@ -36,7 +17,7 @@ struct TPlatformNative {
     QApplication::setDesktopFileName(QStringLiteral(TOUGHLUCK_APP_ID));
   }
   TLocaleSwitchNote LocaleSwitch;
-  TGuardedApplication Qt;
+  QApplication Qt;
   TXConnectionLossReport ConnectionLoss;
   TEventActivity Activity;
   TStackingWatch Stacking;
