@@ -21,6 +21,6 @@ TPlatform::~TPlatform() {
   Application = nullptr;
 }
 
-bool PrepareProcess() { return OpenStandardDescriptors() && RaiseDescriptorLimit(); }
+bool PrepareProcess() { return OpenStandardDescriptors() && RaiseResourceLimits(); }
 
 bool PrepareWindowSystem() { return SelectWindowSystem(); }

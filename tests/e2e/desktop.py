@@ -518,21 +518,25 @@ def move_elsewhere(desktop, rate, seconds, origin=(0, 0)):
         desktop.move_pointer(*path[move % len(path)])
 
 
-def before_exec(closed, descriptors):
+def before_exec(closed, descriptors, address_space):
     for fd in closed:
         os.close(fd)
     if descriptors:
         resource.setrlimit(resource.RLIMIT_NOFILE, descriptors)
+    if address_space:
+        resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
 
 
 class Program:
     """The real binary (or another one to compare it with), started on the
     test desktop and always stopped."""
 
-    def __init__(self, env=None, closed=(), args=(), exe=EXE, descriptors=None):
+    def __init__(self, env=None, closed=(), args=(), exe=EXE, descriptors=None,
+                 address_space=None):
         """env: variables to set, or to remove where the value is None;
         closed: standard descriptors the program starts without;
-        descriptors: the (soft, hard) limit on its open descriptors."""
+        descriptors: the (soft, hard) limit on its open descriptors;
+        address_space: the limit on its address space, in bytes."""
         # A locale of its own, so that the tester's cannot bring up the
         # locale gate's box instead of the window.
         environment = dict(os.environ, DISPLAY=display_name(), LC_ALL="C.UTF-8")
@@ -542,7 +546,7 @@ class Program:
         environment = {name: value for name, value in environment.items() if value is not None}
         self.process = subprocess.Popen(
             [exe, *args], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            preexec_fn=lambda: before_exec(closed, descriptors))
+            preexec_fn=lambda: before_exec(closed, descriptors, address_space))
         self.output = None
 
     def wait(self, timeout):

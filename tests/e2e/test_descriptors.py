@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 """A program started with its standard input, output or error closed still
 runs as usual: it does not end up writing its messages into the X
-connection. One allowed too few descriptors raises its limit, or says in one
-line that it cannot, rather than hang."""
+connection. One allowed too few descriptors, or too little address space,
+raises its limit, or says in one line that it cannot, rather than hang or
+crash."""
 
 import resource
 import unittest
 
-from desktop import BOX, EXIT_SECONDS, TITLE, WINE, Desktop, Program, differs_under_wine
+from desktop import (BOX, EXIT_SECONDS, SANITIZED, TITLE, WINE, Desktop, Program,
+                     differs_under_wine)
 
 NO_LIMIT_FOR_WINDOWS = "Windows sets no limit on a program's handles; under Wine the limit is Wine's"
 
@@ -46,6 +48,21 @@ class ClosedDescriptorTest(unittest.TestCase):
         self.assertEqual(len(lines), 1, lines)
         self.assertIn("ulimit -n", lines[0])
         self.assertIsNone(self.desktop.find(TITLE))
+
+    @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
+    @unittest.skipIf(SANITIZED, "the sanitizers reserve terabytes of address space at start")
+    def test_too_little_address_space_allowed_fails_with_one_line(self):
+        # Under 100 MB, Qt waits for good for a thread it could not start, or
+        # aborts.
+        for megabytes in (80, 100):
+            with self.subTest(megabytes=megabytes):
+                program = Program(address_space=megabytes << 20)
+                self.addCleanup(program.stop)
+                self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
+                lines = program.stop()[1].strip().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("ulimit -v", lines[0])
+                self.assertIsNone(self.desktop.find(TITLE))
 
     @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
     def test_a_low_soft_limit_is_raised_so_that_the_box_comes(self):

@@ -17,7 +17,7 @@ TNativePtr<TPlatform::TNative> NewPlatformNative(int&, char**) {
 }
 
 bool OpenStandardDescriptors() { return true; }
-bool RaiseDescriptorLimit() { return true; }
+bool RaiseResourceLimits() { return true; }
 bool SelectWindowSystem() { return true; }
 
 void DestroyNative(TBitmapNative* Native) { delete Native; }

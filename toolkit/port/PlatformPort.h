@@ -17,10 +17,11 @@
 // closed descriptor could not be opened.
 bool OpenStandardDescriptors();
 
-// Raises the number of descriptors the program may have open to the most it
-// is allowed, the usual practice. Says so on stderr, in one line, and
-// returns false where even that is too few to show the window and a box.
-bool RaiseDescriptorLimit();
+// Raises the number of descriptors the program may have open, and the
+// address space it may use, to the most it is allowed, the usual practice.
+// Says so on stderr, in one line, and returns false where even that is too
+// little to show the window and a box.
+bool RaiseResourceLimits();
 
 // Chooses the window system for this run where there is a choice, and says
 // on stderr why no window can be shown, if that is so.

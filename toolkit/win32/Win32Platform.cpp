@@ -18,4 +18,4 @@ bool SelectWindowSystem() { return true; }
 // another file, so nothing needs opening; and Windows sets no limit on the
 // handles a process may have open that a user could lower.
 bool OpenStandardDescriptors() { return true; }
-bool RaiseDescriptorLimit() { return true; }
+bool RaiseResourceLimits() { return true; }
