@@ -41,13 +41,7 @@ class ClosedDescriptorTest(unittest.TestCase):
 
     @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
     def test_too_few_descriptors_allowed_fail_with_one_line(self):
-        program = Program(descriptors=(8, 8))
-        self.addCleanup(program.stop)
-        self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
-        lines = program.stop()[1].strip().splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("ulimit -n", lines[0])
-        self.assertIsNone(self.desktop.find(TITLE))
+        self.assert_fails_with_one_line(Program(descriptors=(8, 8)), "ulimit -n")
 
     @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
     @unittest.skipIf(SANITIZED, "the sanitizers reserve terabytes of address space at start")
@@ -56,13 +50,18 @@ class ClosedDescriptorTest(unittest.TestCase):
         # aborts.
         for megabytes in (80, 100):
             with self.subTest(megabytes=megabytes):
-                program = Program(address_space=megabytes << 20)
-                self.addCleanup(program.stop)
-                self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
-                lines = program.stop()[1].strip().splitlines()
-                self.assertEqual(len(lines), 1, lines)
-                self.assertIn("ulimit -v", lines[0])
-                self.assertIsNone(self.desktop.find(TITLE))
+                self.assert_fails_with_one_line(Program(address_space=megabytes << 20),
+                                                "ulimit -v")
+
+    def assert_fails_with_one_line(self, program, advice):
+        """The program ends with 1 and no window, and says why in one line
+        that gives the advice."""
+        self.addCleanup(program.stop)
+        self.assertEqual(program.wait(timeout=EXIT_SECONDS), 1)
+        lines = program.stop()[1].strip().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn(advice, lines[0])
+        self.assertIsNone(self.desktop.find(TITLE))
 
     @unittest.skipIf(WINE, NO_LIMIT_FOR_WINDOWS)
     def test_a_low_soft_limit_is_raised_so_that_the_box_comes(self):
