@@ -141,6 +141,8 @@ class MonitorsTest(DesktopTest):
         d.wait_for(self.painted_to_the_edges, "the client area painted to its edges")
         self.assertEqual(d.clients_titled(BOX), [])
 
+    @differs_under_wine("Wine takes a size the X window manager applies as it is, past the "
+                        "desktop too")
     def test_the_monitors_left_after_one_goes_away_limit_the_window(self):
         # The window shrinks to what is left of the desktop and cannot be
         # made larger than that afterwards, wherever it was.
