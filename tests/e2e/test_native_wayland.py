@@ -53,6 +53,7 @@ class Sway:
             self.stop()
             raise
         self.display = self.wayland_socket()
+        self.ipc = self.ipc_socket()
 
     def last_words(self):
         with open(os.path.join(self.folder, "sway.log")) as log:
@@ -68,7 +69,7 @@ class Sway:
 
     def environment(self):
         return dict(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.display,
-                    SWAYSOCK=self.ipc_socket())
+                    SWAYSOCK=self.ipc)
 
     def message(self, *arguments):
         return subprocess.run(["swaymsg", *arguments], env=dict(os.environ, **self.environment()),

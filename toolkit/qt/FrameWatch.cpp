@@ -11,11 +11,7 @@ TFrameWatch::TFrameWatch(QWidget& Widget, std::function<void()> Changed)
     : Widget(Widget), Changed(std::move(Changed)), Window(Widget.winId()) {
   xcb_connection_t* Connection = X11Connection();
   if (!Connection) return;
-  constexpr char Name[] = "_NET_FRAME_EXTENTS";
-  xcb_intern_atom_reply_t* Atom = xcb_intern_atom_reply(
-      Connection, xcb_intern_atom(Connection, 0, sizeof Name - 1, Name), nullptr);
-  if (Atom) ExtentsAtom = Atom->atom;
-  free(Atom);
+  ExtentsAtom = InternedAtom(Connection, "_NET_FRAME_EXTENTS");
   ReadExtents();
   QCoreApplication::instance()->installNativeEventFilter(this);
 }

@@ -207,12 +207,15 @@ TPlacement PlacementFor(const TFormWidget& Widget, const TBounds& Bounds) {
 
 // Qt moves a window onto another monitor only when its geometry changes,
 // which it need not where both monitors have the same scale.
-void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
-  const TPlacement Placement = PlacementFor(Widget, Bounds);
+void Place(TFormWidget& Widget, const TPlacement& Placement) {
   QWindow* Native = Widget.windowHandle();
   if (Native && Placement.Screen && Placement.Screen != Native->screen())
     Native->setScreen(Placement.Screen);
   Widget.SetOuterGeometry(Placement.Outer);
+}
+
+void SetProgramBounds(TFormWidget& Widget, const TBounds& Bounds) {
+  Place(Widget, PlacementFor(Widget, Bounds));
 }
 
 // An outer rectangle in the pixels of the monitor the window is on, in the
@@ -394,8 +397,8 @@ void TFormWidget::FollowDesktop() {
 // that comes back under the window's middle takes the window again, and the
 // window is drawn at its scale and its boxes come up over it.
 void TFormWidget::TakeMonitorUnderMiddle() {
-  const TBounds Bounds = FormOuterBounds(Form);
-  if (PlacementFor(*this, Bounds).Screen != ScreenOf(*this)) SetProgramBounds(*this, Bounds);
+  const TPlacement Placement = PlacementFor(*this, FormOuterBounds(Form));
+  if (Placement.Screen != ScreenOf(*this)) Place(*this, Placement);
 }
 
 void ShowForm(TForm& Form, bool First) {

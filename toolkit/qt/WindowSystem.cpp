@@ -4,6 +4,7 @@
 #include "PlatformPort.h"
 #include "Report.h"
 #include "ScaleVariables.h"
+#include "X11Connection.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,14 +58,6 @@ struct TXDisplay {
   bool HasScreen;
 };
 
-xcb_atom_t Atom(xcb_connection_t* Connection, const std::string& Name) {
-  xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
-      Connection, xcb_intern_atom(Connection, 0, Name.size(), Name.data()), nullptr);
-  const xcb_atom_t Value = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(Reply);
-  return Value;
-}
-
 // 64 KiB is far more than any desktop sets.
 std::string Property(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Name,
                      xcb_atom_t Type) {
@@ -82,13 +75,14 @@ std::string Property(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom
 // The settings are a property of the window that owns the screen's
 // XSETTINGS selection, where a settings manager runs.
 std::string XSettingsOf(xcb_connection_t* Connection, int Screen) {
-  const xcb_atom_t Selection = Atom(Connection, "_XSETTINGS_S" + std::to_string(Screen));
+  const xcb_atom_t Selection = InternedAtom(Connection, "_XSETTINGS_S" + std::to_string(Screen));
   xcb_get_selection_owner_reply_t* Owner = xcb_get_selection_owner_reply(
       Connection, xcb_get_selection_owner(Connection, Selection), nullptr);
   const xcb_window_t Manager = Owner ? Owner->owner : xcb_window_t{XCB_WINDOW_NONE};
   free(Owner);
   if (Manager == XCB_WINDOW_NONE) return {};
-  return Property(Connection, Manager, Atom(Connection, "_XSETTINGS_SETTINGS"), XCB_ATOM_ANY);
+  return Property(Connection, Manager, InternedAtom(Connection, "_XSETTINGS_SETTINGS"),
+                  XCB_ATOM_ANY);
 }
 
 std::optional<TXDisplay> ProbeXDisplay() {
@@ -139,7 +133,7 @@ bool SelectWindowSystem() {
   const bool MayUseX = Platform.empty() || Platform == "xcb";
   const std::optional<TXDisplay> XDisplay = MayUseX ? ProbeXDisplay() : std::nullopt;
   const bool XAnswers = XDisplay.has_value();
-  const bool ChoseWayland = !Platform.empty() && OneOf(Platform, WaylandPlatforms);
+  const bool ChoseWayland = OneOf(Platform, WaylandPlatforms);
   const bool MayUseWayland = (Platform.empty() && !XAnswers) || ChoseWayland;
   const bool WaylandAnswers = MayUseWayland && WaylandDisplayAnswers();
   switch (ChooseWindowSystem(Chosen, XAnswers, WaylandAnswers)) {
