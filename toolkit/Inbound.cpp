@@ -57,15 +57,24 @@ void ReportResized(TForm& Form) {
   Guarded([&] { Form.OnResize(&Form); });
 }
 
-// A handler that fails keeps the window.
+// A handler that fails keeps the window. A request that comes while the box
+// of an earlier one is up is answered inside that box's loop, with a box and
+// a share of the stack of its own; thousands at once (a script that posts
+// them) would run out of stack and end the program they could not close.
 bool ReportCloseRequest(TForm& Form) {
+  constexpr int MostAnsweredAtOnce = 64;
+  static int BeingAnswered = 0;
   NoteActivity();
-  return Guarded(false, [&] {
+  if (BeingAnswered == MostAnsweredAtOnce) return false;
+  ++BeingAnswered;
+  const bool MayClose = Guarded(false, [&] {
     if (!Form.QueryClose()) return false;
     Form.Hide();
     if (Application->MainForm() == &Form) Application->Terminate();
     return true;
   });
+  --BeingAnswered;
+  return MayClose;
 }
 
 // A handler that fails lets the session end.

@@ -6,10 +6,12 @@ one way out."""
 import os
 import shutil
 import signal
+import subprocess
 import tempfile
 import unittest
 
 from desktop import BOX, EXE, WINE, WM, DesktopTest
+import wine
 
 
 class CloseTest(DesktopTest):
@@ -66,6 +68,32 @@ class CloseTest(DesktopTest):
         d.restore(self.window)
         d.wait_for(lambda: d.is_viewable(self.window), "the window restored")
         d.wait_for(lambda: d.is_viewable(box), "the box back with the window")
+
+    @unittest.skipUnless(WINE, "Windows answers a request posted to a window under a box in the "
+                         "box's loop; Qt drops it")
+    def test_a_flood_of_posted_close_requests_leaves_boxes_that_can_all_be_answered(self):
+        # Each request comes up in a box over the one before it, so many
+        # that the program would run out of stack for them.
+        d = self.desktop
+        where = self.settled_place()
+        subprocess.run([wine.WINE, os.environ["TOUGHLUCK_POST_CLOSE_REQUESTS"], "3000"],
+                       env=wine.wine_environment(), check=True, timeout=60)
+        answered = 0
+        while True:
+            d.ping_twice(self.window)
+            shown = [box for box in d.clients_titled(BOX) if d.is_viewable(box)]
+            if not shown:
+                break
+            if d.d.get_input_focus().focus not in shown:
+                d.activate(shown[-1])
+            box = d.d.get_input_focus().focus
+            d.key("Return")
+            d.wait_for(lambda: not d.is_viewable(box), "the box answered")
+            answered += 1
+        d.wait_for(lambda: not d.clients_titled(BOX), "every box gone")
+        self.assertTrue(self.program.alive())
+        self.assert_window_as_it_was(where)
+        self.assertGreater(answered, 1)
 
     @unittest.skipIf(WINE, "Wine speaks for the program on the X server, and on stderr")
     def test_requests_to_the_window_manager_go_by_without_a_word(self):

@@ -8,6 +8,7 @@
 #include "Inbound.h"
 
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 class ClosePolicyTest : public QObject {
@@ -55,6 +56,34 @@ private slots:
     QVERIFY(ReportCloseRequest(*Other));
     Headless::HandlePosted();
     QVERIFY(!FormOnScreen(*Other));
+    QVERIFY(Run->Form->Visible());
+    QVERIFY(!Application->Terminated());
+  }
+
+  // Each box's loop brings the next request, as a flood of requests posted
+  // to the window does on Windows: the boxes nest only so deep, every
+  // request is refused, and the window stays.
+  void aFloodOfRequestsNestsOnlySoDeep() {
+    int Waiting = 10000, Open = 0, Deepest = 0, Granted = 0;
+    Run->Form->OnCloseQuery.Bind([](TObject*, bool& CanClose) {
+      CanClose = false;
+      Application->MessageBox(AnsiString("refused"), AnsiString(), MB_OK);
+    });
+    Application->SetMessageBoxHook([&](const AnsiString&, const AnsiString&, int) {
+      Deepest = std::max(Deepest, ++Open);
+      while (Waiting > 0) {
+        --Waiting;
+        Granted += ReportCloseRequest(*Run->Form);
+      }
+      --Open;
+      return IDOK;
+    });
+    QVERIFY(!ReportCloseRequest(*Run->Form));
+    Application->SetMessageBoxHook(nullptr);
+    QCOMPARE(Waiting, 0);
+    QCOMPARE(Granted, 0);
+    QCOMPARE(Deepest, 64);
+    Headless::HandlePosted();
     QVERIFY(Run->Form->Visible());
     QVERIFY(!Application->Terminated());
   }

@@ -40,7 +40,10 @@ void ReportResized(TForm& Form);
 // The window system asks the form's window to close: its close button, a
 // key, the taskbar. Whether it may is the program's to say; if it may, the
 // form is hidden and, being the main form, ends the run. The port only lets
-// the window system know the answer, true where the window closes.
+// the window system know the answer, true where the window closes. A
+// request may come while earlier ones are still being answered (in the loop
+// of the box that refuses one); one that comes while 64 are is refused
+// unasked, so that no number of requests can exhaust the stack.
 bool ReportCloseRequest(TForm& Form);
 
 // The user logs off or the system shuts down: whether the session may end
