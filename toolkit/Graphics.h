@@ -17,8 +17,17 @@ inline constexpr TColor clBtnText = 0xFF000012;
 inline constexpr TColor clBtnHighlight = 0xFF000014;
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clNavy = 0x00800000;
+inline constexpr TColor clBlack = 0x00000000;
+inline constexpr TColor clWhite = 0x00FFFFFF;
 
 inline constexpr TColor SystemColorMark = 0xFF000000;
+
+// The colour to draw text of colour Text in on Background. A system colour
+// is the desktop's to choose, and the desktop did not choose it for this
+// background: where it hardly stands out (the caption text of Windows 10
+// and 11 is black, on navy), the text is white or black instead, whichever
+// stands out more. A fixed colour, and one that reads well, stays.
+TColor TextColorOn(TColor Text, TColor Background);
 
 struct TBitmapNative;
 

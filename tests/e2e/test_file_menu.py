@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The File menu under the real pointer and keyboard, watched on the screen."""
 
+import collections
 import unittest
 
 from desktop import FACE, PLATFORM, SCALE, DesktopTest
@@ -12,6 +13,17 @@ GLYPH_IN_ITEM_2 = (10, 48)
 DROPDOWN = (1, 19, 87, 39)  # left, top, width, height
 ITEM_ROWS = {1: 21, 2: 40}  # first client row of each item, 16 rows high
 ITEM_LEFT, ITEM_WIDTH, GLYPH_WIDTH = 3, 82, 16
+
+
+def contrast(first, second):
+    """How far apart two colours are for reading, from 1 to 21, as guides to
+    accessible text measure it."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 class FileMenuTest(DesktopTest):
@@ -97,6 +109,17 @@ class FileMenuTest(DesktopTest):
             self.assertEqual(other_glyph, exit_glyph)
             self.assertEqual(caption_mask(k), dont_exit_caption)
             self.assertTrue(self.dropdown_shown())
+
+    def test_dont_exit_stands_out_from_its_highlight(self):
+        """The caption's letters, in the colour most of them have, against
+        the navy around them: at least the contrast that body text wants."""
+        self.click(TITLE)
+        self.wait_shown(True)
+        self.point(ITEMS[1])
+        self.wait_navy(1)
+        _, caption = self.item(1)
+        letters = collections.Counter(p for row in caption for p in row if p != NAVY)
+        self.assertGreaterEqual(contrast(letters.most_common(1)[0][0], NAVY), 4.5)
 
     def test_the_captions_keep_clear_of_their_glyphs(self):
         """The seven blanks before each caption keep its first letter clear

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the headless run as a whole needs: no objects of its own, no
-// pictures, no words for anyone to see, and the invariant locale.
+// pictures, Windows' colours, no words for anyone to see, and the invariant
+// locale.
 #include "GraphicsPort.h"
 #include "LocalePort.h"
 #include "PlatformPort.h"
@@ -19,6 +20,24 @@ TNativePtr<TPlatform::TNative> NewPlatformNative(int&, char**) {
 bool OpenStandardDescriptors() { return true; }
 bool RaiseResourceLimits() { return true; }
 bool SelectWindowSystem() { return true; }
+
+// The palette of Windows 10: its caption text is black.
+TColor ColorToRGB(TColor Color) {
+  switch (Color) {
+  case clCaptionText:
+  case clBtnText:
+  case clWindowText:
+    return clBlack;
+  case clBtnFace:
+    return 0x00F0F0F0;
+  case clBtnShadow:
+    return 0x00A0A0A0;
+  case clBtnHighlight:
+    return clWhite;
+  default:
+    return Color;
+  }
+}
 
 void DestroyNative(TBitmapNative* Native) { delete Native; }
 

@@ -4,6 +4,10 @@
 
 #include "Graphics.h"
 
+// The colour as 0x00BBGGRR; a system colour as the desktop's palette has it
+// now.
+TColor ColorToRGB(TColor Color);
+
 TNativePtr<TBitmap::TNative> NewBitmapNative();
 
 // Loads the picture of that name from the program's image resources; one

@@ -35,6 +35,11 @@ QColor ColorToQColor(TColor Color) {
   return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
 
+TColor ColorToRGB(TColor Color) {
+  const QColor Rgb = ColorToQColor(Color);
+  return static_cast<TColor>(Rgb.red() | Rgb.green() << 8 | Rgb.blue() << 16);
+}
+
 TNativePtr<TBitmap::TNative> NewBitmapNative() {
   return TNativePtr<TBitmap::TNative>(new TBitmap::TNative);
 }

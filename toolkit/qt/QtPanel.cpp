@@ -21,7 +21,7 @@ void TPanelWidget::paintEvent(QPaintEvent*) {
   FillBackground(Panel, Painter);
 
   const QRect Inner = rect().adjusted(1, 1, -1, -1);
-  Painter.setPen(ColorToQColor(Panel.Font()->Color()));
+  Painter.setPen(ColorToQColor(TextColorOn(Panel.Font()->Color(), Panel.Color())));
   const TAlignment Alignment = Panel.Alignment();
   const Qt::Alignment Horizontal = Alignment == taLeftJustify    ? Qt::AlignLeft
                                    : Alignment == taRightJustify ? Qt::AlignRight

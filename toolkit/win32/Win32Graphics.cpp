@@ -18,6 +18,8 @@ COLORREF ColorRefOf(TColor Color) {
   return static_cast<COLORREF>(Color & 0xFFFFFF);
 }
 
+TColor ColorToRGB(TColor Color) { return ColorRefOf(Color); }
+
 TNativePtr<TBitmap::TNative> NewBitmapNative() {
   return TNativePtr<TBitmap::TNative>(new TBitmap::TNative);
 }

@@ -38,7 +38,7 @@ void PaintPanel(TControl& Control, HDC Dc, const RECT& Area, UINT Dpi) {
   InflateRect(&Inner, -Pixel, -Pixel);
   const std::wstring Caption = WideOf(Panel.Caption().ToStringView());
   SetBkMode(Dc, TRANSPARENT);
-  SetTextColor(Dc, ColorRefOf(Panel.Font()->Color()));
+  SetTextColor(Dc, ColorRefOf(TextColorOn(Panel.Font()->Color(), Panel.Color())));
   DrawTextW(Dc, Caption.c_str(), static_cast<int>(Caption.size()), &Inner,
             AlignmentFormat(Panel.Alignment()) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   PaintBevel(Dc, Area, Panel.BevelOuter(), Pixel);
