@@ -12,8 +12,24 @@ TApplication::~TApplication() { DestroyForms(); }
 
 // One pass at least, so that a quit asked for before the run still lets the
 // window come up for a moment.
+// A shortcut set to run the program maximised or minimised starts it with
+// that show command. Every command that minimises starts the window
+// minimised: a shortcut gives SW_SHOWMINNOACTIVE, Wine's start /min
+// SW_SHOWMINIMIZED.
 void TApplication::Run() {
   if (!MainFormValue) return;
+  switch (StartShowCommand()) {
+  case SW_SHOWMAXIMIZED:
+    MainFormValue->SetStartState(wsMaximized);
+    break;
+  case SW_SHOWMINIMIZED:
+  case SW_MINIMIZE:
+  case SW_SHOWMINNOACTIVE:
+    MainFormValue->SetStartState(wsMinimized);
+    break;
+  default:
+    break;
+  }
   MainFormValue->Show();
   HandlePendingMessages(*NativeValue);
   while (!TerminatedMark && HandleMessagesOrWait(*NativeValue)) {

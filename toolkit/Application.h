@@ -19,6 +19,13 @@ inline constexpr int MB_OK = 0x00;
 inline constexpr int MB_ICONERROR = 0x10;
 inline constexpr int IDOK = 1;
 
+// Show commands a program may be started with.
+inline constexpr int SW_SHOWMINIMIZED = 2;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
+inline constexpr int SW_MINIMIZE = 6;
+inline constexpr int SW_SHOWMINNOACTIVE = 7;
+inline constexpr int SW_SHOWDEFAULT = 10;
+
 struct TApplicationNative;
 
 class TApplication {

@@ -14,6 +14,8 @@ using TBorderIcons = unsigned; // 0: no system menu and no title bar buttons
 
 enum TPosition { poDesigned, poDesktopCenter };
 
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
 class TSizeConstraints {
 public:
   explicit TSizeConstraints(TForm& Owner) : Owner(Owner) {}
@@ -79,9 +81,14 @@ public:
   void SetIcon(const char* ResourceName);
   void SetBorderIcons(TBorderIcons Icons);
   void SetPosition(TPosition Value) { PositionValue = Value; }
+  // The state the first showing gives the window. Minimised, the window
+  // neither comes to the front nor takes the focus.
+  TWindowState StartState() const { return StartStateValue; }
+  void SetStartState(TWindowState Value) { StartStateValue = Value; }
 
   // Shows the window and returns once it is on the screen (or a second has
-  // passed); the first showing applies the Position rule.
+  // passed); the first showing applies the Position rule, which places a
+  // window that starts maximised or minimised where it goes once restored.
   void Show();
 
   // Runs OnCreate; the application calls it once the definition is loaded.
@@ -111,6 +118,7 @@ private:
 
   TSizeConstraints ConstraintsValue{*this};
   TPosition PositionValue = poDesigned;
+  TWindowState StartStateValue = wsNormal;
   bool ShownBefore = false;
   AnsiString CaptionValue;
   // The control that holds the left button's capture.

@@ -12,7 +12,7 @@ import subprocess
 import time
 import unittest
 
-from Xlib import X, XK, Xutil, display, protocol
+from Xlib import X, XK, Xatom, Xutil, display, protocol
 from Xlib.ext import xtest
 
 EXE = os.environ["TOUGHLUCK_EXE"]
@@ -253,6 +253,16 @@ class Desktop:
         except Exception:
             return False
         return bool(prop) and prop.value[0] == Xutil.IconicState
+
+    def maximised(self, window):
+        """Whether the window manager has the window maximised both ways."""
+        try:
+            prop = window.get_full_property(self.atom("_NET_WM_STATE"), Xatom.ATOM)
+        except Exception:
+            return False
+        wanted = {self.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                  self.atom("_NET_WM_STATE_MAXIMIZED_HORZ")}
+        return bool(prop) and wanted <= set(prop.value)
 
     def ping(self, window, timeout=5.0):
         """Returns once the window's client has answered a _NET_WM_PING, so

@@ -115,6 +115,23 @@ private slots:
     QCOMPARE(FormMain->PanelButtonQuit->Top(), FormMain->ClientHeight() / 2 - QuitPanelHalfHeight);
   }
 
+  // A start maximised fills the monitor, its place kept for when it is
+  // restored, and the quit panel is centred in the maximised client area.
+  void StartMaximisedCentresTheQuitPanelThere() {
+    Application->DestroyForms();
+    ResetWindowState();
+    Application->CreateForm(FormMain);
+    FormMain->SetStartState(wsMaximized);
+    FormMain->Show();
+    QWidget* Widget = WidgetOf(FormMain);
+    QTRY_VERIFY(Widget->isMaximized());
+    const QSize Available = Widget->screen()->availableGeometry().size();
+    QTRY_COMPARE(Widget->frameGeometry().size(), Available);
+    QCOMPARE(FormMain->PanelButtonQuit->Left(), FormMain->ClientWidth() / 2 - QuitPanelHalfWidth);
+    QCOMPARE(FormMain->PanelButtonQuit->Top(), FormMain->ClientHeight() / 2 - QuitPanelHalfHeight);
+    CreateFreshForm();
+  }
+
   // The shown window has its own icon; a box that stands alone, as the locale
   // gate's does, has the program's, in both sizes.
   void ShownWindowAndLoneBoxesHaveTheirIcons() {

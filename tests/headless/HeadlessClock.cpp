@@ -28,6 +28,7 @@ std::int64_t Now = 0;
 std::uint64_t TickCount = 0;
 std::vector<TTimerNative*> Timers;
 std::deque<std::function<void()>> Posted;
+int ShowCommand = SW_SHOWDEFAULT;
 
 void Tick(TTimerNative& Timer) {
   ++TickCount;
@@ -118,5 +119,9 @@ bool HandleMessagesOrWait(TApplicationNative&) {
 
 // No one is there to answer a box: it is answered at once.
 int ShowMessageBox(const AnsiString&, const AnsiString&, int, TForm*) { return IDOK; }
+
+void Headless::SetStartShowCommand(int Command) { ShowCommand = Command; }
+
+int StartShowCommand() { return ShowCommand; }
 
 AnsiString ExecutablePath() { return AnsiString("/headless/toughluck"); }

@@ -49,6 +49,10 @@ void SetFormsCovered(bool Covered);
 std::uint64_t Ticks();
 std::uint64_t PointerReports();
 
+// The show command the program was started with from now on; none unless a
+// test says otherwise.
+void SetStartShowCommand(int Command);
+
 // Where a form's client area begins inside its outer bounds.
 inline constexpr TPoint FrameOffset{4, 24};
 

@@ -26,5 +26,9 @@ bool HandleMessagesOrWait(TApplication::TNative& Native);
 // button's identifier.
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner);
 
+// The show command the process was started with (SW_SHOWMAXIMIZED ...), or
+// SW_SHOWDEFAULT where it was given none.
+int StartShowCommand();
+
 // The full path of the running executable, in UTF-8 as every AnsiString.
 AnsiString ExecutablePath();

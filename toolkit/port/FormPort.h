@@ -50,7 +50,8 @@ struct TSizeLimits {
 void ApplyFormSizeLimits(TForm& Form, const TSizeLimits& Limits);
 
 // Shows the window and returns once it is on the screen, or a second has
-// passed; First on its first showing.
+// passed; First on its first showing, which shows it in the form's
+// StartState (a window that starts minimised is not waited for).
 void ShowForm(TForm& Form, bool First);
 
 // Whether the window is shown and not minimised, so that a box can belong

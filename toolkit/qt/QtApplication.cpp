@@ -121,6 +121,9 @@ int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags,
   return IDOK;
 }
 
+// X11 and Wayland start a program with no show command.
+int StartShowCommand() { return SW_SHOWDEFAULT; }
+
 AnsiString ExecutablePath() {
   return AnsiString(QCoreApplication::applicationFilePath().toUtf8().toStdString());
 }

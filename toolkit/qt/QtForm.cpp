@@ -403,6 +403,9 @@ void TFormWidget::TakeMonitorUnderMiddle() {
 
 void ShowForm(TForm& Form, bool First) {
   TFormWidget& Widget = WidgetOf(&Form);
+  const TWindowState State = First ? Form.StartState() : wsNormal;
+  if (State == wsMaximized) Widget.setWindowState(Qt::WindowMaximized);
+  if (State == wsMinimized) Widget.setWindowState(Qt::WindowMinimized);
   Widget.show();
   if (First) {
     Widget.GuardCloseRequests();
@@ -413,8 +416,10 @@ void ShowForm(TForm& Form, bool First) {
     Widget.FrameWatch = std::make_unique<TFrameWatch>(Widget, [&Widget] { Widget.FollowFrame(); });
   }
   Widget.ShownBefore = true;
-  Widget.activateWindow();
-  Widget.WaitUntilExposed();
+  if (State != wsMinimized) {
+    Widget.activateWindow();
+    Widget.WaitUntilExposed();
+  }
   if (First) Widget.ShowIcon();
 }
 

@@ -70,6 +70,13 @@ int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags,
                      WideOf(Caption.ToStringView()).c_str(), static_cast<UINT>(Flags));
 }
 
+int StartShowCommand() {
+  STARTUPINFOW Start{};
+  Start.cb = sizeof Start;
+  GetStartupInfoW(&Start);
+  return Start.dwFlags & STARTF_USESHOWWINDOW ? Start.wShowWindow : SW_SHOWDEFAULT;
+}
+
 AnsiString ExecutablePath() {
   std::wstring Path(MAX_PATH, L'\0');
   for (;;) {

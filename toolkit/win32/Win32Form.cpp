@@ -346,9 +346,14 @@ void SetFormBorderIcons(TForm& Form, TBorderIcons Icons) {
 }
 
 // UpdateWindow paints the window before it returns.
-void ShowForm(TForm& Form, bool) {
+void ShowForm(TForm& Form, bool First) {
   const HWND Window = Form.Native().Window;
-  ShowWindow(Window, SW_SHOW);
+  const TWindowState State = First ? Form.StartState() : wsNormal;
+  if (State == wsMinimized) {
+    ShowWindow(Window, SW_SHOWMINNOACTIVE);
+    return;
+  }
+  ShowWindow(Window, State == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
   SetForegroundWindow(Window);
   UpdateWindow(Window);
 }
