@@ -29,7 +29,8 @@ PICTURES = os.environ["TOUGHLUCK_PICTURES"]
 WINE_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 PROGRAMS_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 KEY = PROGRAMS_KEY + r"\io.github.toughluck.Toughluck"
-SESSION_MANAGER = r"HKLM\System\CurrentControlSet\Control\Session Manager"
+OWN_KEY = r"HKCU\Software\toughluck"
+RUN_ONCE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce"
 SHORTCUTS = "drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 
 
@@ -41,13 +42,6 @@ def wine(*args, output=subprocess.PIPE, check=True):
                           stderr=output, timeout=60, text=True,
                           env=wine_environment(WINEDLLOVERRIDES=WINE_OVERRIDES))
     return done.stdout if check else done.returncode
-
-
-def start(*args):
-    """Starts a Windows program that lives on; it is waited for at the end."""
-    return subprocess.Popen([WINE, *args], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL,
-                            env=wine_environment(WINEDLLOVERRIDES=WINE_OVERRIDES))
 
 
 def set_dpi(dpi):
@@ -63,31 +57,44 @@ def quiet_uninstall(entry):
     return wine(exe, *arguments.split(" ", 1), check=False)
 
 
-def uninstall_entry():
-    """The values of the program's entry among the installed programs, or
-    None where there is none."""
+def registry_values(key):
+    """The values of the key, or None where there is no such key."""
     try:
-        listing = wine("reg", "query", KEY)
+        listing = wine("reg", "query", key)
     except subprocess.CalledProcessError:
         return None
-    entry = {}
+    values = {}
     for line in listing.splitlines():
         parts = line.strip().split(None, 2)
         if len(parts) == 3 and parts[1].startswith("REG_"):
-            entry[parts[0]] = parts[2]
-    return entry
+            values[parts[0]] = parts[2]
+    return values
 
 
-def pending_removals():
-    """The files and folders Windows is to remove when it starts next, in
-    its order."""
-    try:
-        listing = wine("reg", "query", SESSION_MANAGER, "/v", "PendingFileRenameOperations")
-    except subprocess.CalledProcessError:
-        return []
-    value = listing.split("REG_MULTI_SZ", 1)[1].strip()
-    return [item[len("\\??\\"):].rstrip("\\") for item in value.split("\\0")
-            if item.startswith("\\??\\")]
+def uninstall_entry():
+    """The values of the program's entry among the installed programs, or
+    None where there is none."""
+    return registry_values(KEY)
+
+
+def next_sign_in():
+    """What Windows does with the user's run-once commands when the user
+    next signs in: each value goes, then its command runs."""
+    for name, command in (registry_values(RUN_ONCE_KEY) or {}).items():
+        wine("reg", "delete", RUN_ONCE_KEY, "/v", name, "/f")
+        exe, arguments = re.fullmatch(r'"([^"]+)" (.*)', command).groups()
+        wine(exe, *arguments.split(" ", 1), check=False)
+
+
+def machine_traces():
+    """Every line of the machine's part of the registry that names the
+    program, or a file for Windows to remove when it starts next."""
+    with tempfile.TemporaryDirectory() as folder:
+        export = os.path.join(folder, "machine.reg")
+        wine("reg", "export", "HKLM", export)
+        with open(export, encoding="utf-16") as registry:
+            return [line for line in registry
+                    if "toughluck" in line.lower() or "PendingFileRenameOperations" in line]
 
 
 def unix_path(windows_path):
@@ -97,14 +104,10 @@ def unix_path(windows_path):
 
 
 def user_files():
-    """Every file and folder in the users' folders of the prefix, and the
-    key of the user's installed programs where there is one."""
+    """Every file and folder in the users' folders of the prefix."""
     root = os.path.join(PREFIX, "drive_c", "users")
-    found = {os.path.relpath(os.path.join(folder, name), root)
-             for folder, folders, files in os.walk(root) for name in folders + files}
-    if wine("reg", "query", PROGRAMS_KEY, check=False) == 0:
-        found.add(PROGRAMS_KEY)
-    return found
+    return {os.path.relpath(os.path.join(folder, name), root)
+            for folder, folders, files in os.walk(root) for name in folders + files}
 
 
 def traces():
@@ -124,6 +127,16 @@ class WindowsPackageTest(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop()
         self.addCleanup(self.desktop.close)
+
+    def start(self, *args):
+        """Starts a Windows program that lives on; at the end of the test it
+        is ended, where it still runs, and waited for."""
+        program = subprocess.Popen([WINE, *args], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL,
+                                   env=wine_environment(WINEDLLOVERRIDES=WINE_OVERRIDES))
+        self.addCleanup(program.wait, 30)
+        self.addCleanup(program.kill)
+        return program
 
     def assert_window_and_end_it(self):
         """The program's window comes up with its exact title; the program
@@ -153,8 +166,7 @@ class WindowsPackageTest(unittest.TestCase):
         its window."""
         self.assertEqual(wine(INSTALLER, "/S", *options, check=False), 0)
         entry = uninstall_entry()
-        program = start(entry["InstallLocation"] + r"\toughluck.exe")
-        self.addCleanup(program.wait)
+        self.start(entry["InstallLocation"] + r"\toughluck.exe")
         window = self.desktop.wait_window(TITLE, timeout=30.0)
         self.desktop.wait_for(lambda: self.desktop.is_viewable(window), "the window shown")
         return entry, window
@@ -177,7 +189,13 @@ class WindowsPackageTest(unittest.TestCase):
         self.assertEqual(entry["UninstallString"], '"%s\\uninstall.exe" _?=%s' % (folder, folder))
         self.assertEqual(entry["QuietUninstallString"],
                          '"%s\\uninstall.exe" /S _?=%s' % (folder, folder))
-        self.assertGreater(int(entry["EstimatedSize"], 16), 100)  # in KB
+        self.assertEqual(entry["URLInfoAbout"], "https://github.com/toughluck/toughluck")
+        self.assertEqual(entry["HelpLink"], "https://github.com/toughluck/toughluck/issues")
+        self.assertNotIn("MadeProgramsFolder", entry)
+        # In KB, the uninstaller counted, as the folder page counts it.
+        installed = sum(os.path.getsize(os.path.join(unix_path(folder), name))
+                        for name in os.listdir(unix_path(folder)))
+        self.assertAlmostEqual(int(entry["EstimatedSize"], 16), installed / 1024, delta=4)
 
         shortcuts = glob.glob(os.path.join(PREFIX, SHORTCUTS, "toughluck.lnk"))
         self.assertEqual(len(shortcuts), 1)
@@ -188,6 +206,9 @@ class WindowsPackageTest(unittest.TestCase):
 
         self.assertEqual(quiet_uninstall(entry), 0)
         self.assert_nothing_left(before)
+        # The key of the user's installed programs is Windows', and stays.
+        self.assertIsNotNone(registry_values(PROGRAMS_KEY))
+        self.assertEqual(machine_traces(), [])
 
     def test_a_silent_uninstall_ends_a_running_toughluck(self):
         before = user_files()
@@ -207,7 +228,7 @@ class WindowsPackageTest(unittest.TestCase):
         self.end(window)
         with open(unix_path(folder + r"\toughluck.exe"), "ab") as installed:
             installed.write(b"older")
-        self.addCleanup(start(folder + r"\toughluck.exe").wait)
+        self.start(folder + r"\toughluck.exe")
         self.desktop.wait_window(TITLE, timeout=30.0)
 
         self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
@@ -233,28 +254,99 @@ class WindowsPackageTest(unittest.TestCase):
         os.rmdir(unix_path(r"C:\Custom"))
         self.assert_nothing_left(before)
 
-    def test_a_file_that_cannot_be_removed_fails_the_uninstall(self):
+    def hold_open(self, exe):
+        """Keeps the program's file in use with the help box, a window the
+        installer would not know as toughluck's; until the test ends, or
+        the returned function is called."""
+        helping = self.start(exe, "--help")
+        self.desktop.wait_window("toughluck.exe", timeout=30.0)
+
+        def release():
+            helping.kill()
+            helping.wait()
+        return release
+
+    def test_a_file_in_use_holds_the_uninstall_until_the_next_sign_in(self):
+        # Windows removes a file in use at its next start only for an
+        # administrator: nothing goes until the user signs in again, when
+        # the uninstaller runs once more.
         before = user_files()
         self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
         entry = uninstall_entry()
-        exe = entry["InstallLocation"] + r"\toughluck.exe"
-        # The help box keeps the program's file in use, with no window the
-        # uninstaller would know as toughluck's.
-        helping = start(exe, "--help")
-        self.desktop.wait_window("toughluck.exe", timeout=30.0)
-        self.assertNotEqual(quiet_uninstall(entry), 0)
-        self.assertTrue(os.path.isfile(unix_path(exe)))
-        pending = pending_removals()
-        self.assertIn(exe, pending)
-        helping.kill()
-        helping.wait()
-        # Windows starts again, once the uninstaller's own file has gone.
-        uninstaller = unix_path(entry["InstallLocation"] + r"\uninstall.exe")
-        self.desktop.wait_for(lambda: not os.path.exists(uninstaller), "the uninstaller gone",
-                              timeout=30.0)
-        for path in pending:
-            (os.remove if os.path.isfile(unix_path(path)) else os.rmdir)(unix_path(path))
-        wine("reg", "delete", SESSION_MANAGER, "/v", "PendingFileRenameOperations", "/f")
+        folder = entry["InstallLocation"]
+        installed = sorted(os.listdir(unix_path(folder)))
+        release = self.hold_open(folder + r"\toughluck.exe")
+        self.assertEqual(quiet_uninstall(entry), 2)
+        self.assertEqual(sorted(os.listdir(unix_path(folder))), installed)
+        self.assertEqual(uninstall_entry(), entry)
+        self.assertTrue(glob.glob(os.path.join(PREFIX, SHORTCUTS, "toughluck.lnk")))
+        self.assertEqual(machine_traces(), [])
+        self.assertIn("io.github.toughluck.Toughluck", registry_values(RUN_ONCE_KEY))
+        release()
+        next_sign_in()
+        self.assert_nothing_left(before)
+        self.assertEqual(registry_values(RUN_ONCE_KEY), {})
+
+    def test_a_blocked_upgrade_changes_nothing(self):
+        before = user_files()
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+        folder = uninstall_entry()["InstallLocation"]
+        # What is installed stands for an older release: its readme differs.
+        readme = unix_path(folder + r"\README.txt")
+        with open(readme, "ab") as older:
+            older.write(b"older")
+        with open(readme, "rb") as older:
+            kept = older.read()
+        release = self.hold_open(folder + r"\toughluck.exe")
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 2)
+        with open(readme, "rb") as after:
+            self.assertEqual(after.read(), kept)
+        release()
+        self.assertEqual(quiet_uninstall(uninstall_entry()), 0)
+        self.assert_nothing_left(before)
+
+    def test_an_upgrade_into_another_folder_takes_the_old_copy_away(self):
+        before = user_files()
+        self.assertEqual(wine(INSTALLER, "/S", r"/D=C:\First", check=False), 0)
+        self.assertEqual(wine(INSTALLER, "/S", r"/D=C:\Second", check=False), 0)
+        entry = uninstall_entry()
+        self.assertEqual(entry["InstallLocation"], r"C:\Second")
+        self.assertFalse(os.path.exists(unix_path(r"C:\First")))
+        self.assertEqual(quiet_uninstall(entry), 0)
+        self.desktop.wait_for(lambda: not os.path.exists(unix_path(r"C:\Second")),
+                              "the second folder gone", timeout=30.0)
+        self.assert_nothing_left(before)
+
+    def test_the_installed_toughluck_is_ended_and_a_copy_from_elsewhere_left_alone(self):
+        d = self.desktop
+        before = user_files()
+        with tempfile.TemporaryDirectory() as folder:
+            with zipfile.ZipFile(ZIP) as archive:
+                archive.extractall(folder)
+            copy = self.start(glob.glob(os.path.join(folder, "*", "toughluck.exe"))[0])
+            window = d.wait_window(TITLE, timeout=30.0)
+            self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+            exe = uninstall_entry()["InstallLocation"] + r"\toughluck.exe"
+            for step in (lambda: wine(INSTALLER, "/S", check=False),
+                         lambda: quiet_uninstall(uninstall_entry())):
+                self.start(exe)
+                d.wait_for(lambda: len(d.clients_titled(TITLE)) == 2, "both running",
+                           timeout=30.0)
+                self.assertEqual(step(), 0)
+                d.wait_for(lambda: d.clients_titled(TITLE) == [window],
+                           "the installed toughluck ended, the copy running")
+            self.assert_nothing_left(before)
+            copy.kill()
+            copy.wait()
+
+    def test_an_upgrade_from_the_release_that_kept_no_note_leaves_no_programs_folder(self):
+        # That release made the user's programs folder and kept no note of
+        # it, nor of anything else but its entry.
+        before = user_files()
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+        wine("reg", "delete", OWN_KEY, "/f")
+        self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
+        self.assertEqual(quiet_uninstall(uninstall_entry()), 0)
         self.assert_nothing_left(before)
 
     def test_the_wizard_pages_at_96_and_192_dots_an_inch(self):
@@ -267,8 +359,7 @@ class WindowsPackageTest(unittest.TestCase):
             with self.subTest(dpi=dpi):
                 set_dpi(dpi)
                 before = user_files()
-                setup = start(INSTALLER)
-                self.addCleanup(setup.wait)
+                setup = self.start(INSTALLER)
                 window = d.wait_window("toughluck %s Setup" % VERSION, timeout=30.0)
                 for page in ("welcome", "licence", "folder", "finish"):
                     self.save_page(window, "wizard-%s-at-%d-dpi" % (page, dpi), dpi,
@@ -313,7 +404,7 @@ class WindowsPackageTest(unittest.TestCase):
                 self.assertEqual(names, ["LICENSE.txt", "README.txt", "toughluck.exe"])
                 archive.extractall(folder)
             exe = glob.glob(os.path.join(folder, "*", "toughluck.exe"))[0]
-            self.addCleanup(start(exe).wait)
+            self.start(exe)
             self.assert_window_and_end_it()
 
 
