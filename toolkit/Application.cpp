@@ -12,6 +12,7 @@ TApplication::~TApplication() { DestroyForms(); }
 
 // One pass at least, so that a quit asked for before the run still lets the
 // window come up for a moment.
+//
 // A shortcut set to run the program maximised or minimised starts it with
 // that show command. Every command that minimises starts the window
 // minimised: a shortcut gives SW_SHOWMINNOACTIVE, Wine's start /min
