@@ -63,7 +63,11 @@ bool HandleMessagesOrWait(TApplication::TNative&) {
 
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner) {
   GiveSessionEndReason(Text.ToStringView());
-  const HWND OwnerWindow = Owner ? Owner->Native().Window : nullptr;
+  // A box that comes while another is up (a close request answered in that
+  // box's loop) belongs to that box, which it then blocks as the first
+  // blocks the window: the boxes are answered from the top, and each one
+  // answered hands the keyboard to the one below it.
+  const HWND OwnerWindow = Owner ? GetLastActivePopup(Owner->Native().Window) : nullptr;
   std::optional<TBoxOverOwner> OverOwner;
   if (OwnerWindow) OverOwner.emplace(OwnerWindow);
   return MessageBoxW(OwnerWindow, WideOf(Text.ToStringView()).c_str(),
