@@ -180,10 +180,16 @@ Section
   ; A file that cannot be replaced stops the installation before anything
   ; is replaced: an upgrade never ends with the old program in place, nor
   ; with a mix of the two.
-  !insertmacro NOTE_ANY_HELD "$INSTDIR"
+  StrCpy $6 "$INSTDIR"
+  !insertmacro NOTE_ANY_HELD "$6"
+  ${If} $R9 = 0
+  ${AndIf} $5 != ""
+    StrCpy $6 "$5"
+    !insertmacro NOTE_ANY_HELD "$6"
+  ${EndIf}
   ${If} $R9 = 1
     MessageBox MB_ICONSTOP \
-      "A file of toughluck in $INSTDIR is in use, so toughluck ${VERSION} is not installed and nothing was changed. Close whatever holds it open, then run the installer again." \
+      "A file of toughluck in $6 is in use, so toughluck ${VERSION} is not installed and nothing was changed. Close whatever holds it open, then run the installer again." \
       /SD IDOK
     SetErrorLevel 2
     Abort "toughluck ${VERSION} is not installed."

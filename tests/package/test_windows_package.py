@@ -288,9 +288,17 @@ class WindowsPackageTest(unittest.TestCase):
         self.assertEqual(registry_values(RUN_ONCE_KEY), {})
 
     def test_a_blocked_upgrade_changes_nothing(self):
+        for target in ((), (r"/D=C:\Elsewhere",)):
+            with self.subTest(target=target):
+                self.assert_blocked_upgrade_changes_nothing(*target)
+
+    def assert_blocked_upgrade_changes_nothing(self, *target):
+        """An upgrade into the folder of the program, or into another one,
+        while the installed program's file is in use."""
         before = user_files()
         self.assertEqual(wine(INSTALLER, "/S", check=False), 0)
         folder = uninstall_entry()["InstallLocation"]
+        installed = sorted(os.listdir(unix_path(folder)))
         # What is installed stands for an older release: its readme differs.
         readme = unix_path(folder + r"\README.txt")
         with open(readme, "ab") as older:
@@ -298,9 +306,12 @@ class WindowsPackageTest(unittest.TestCase):
         with open(readme, "rb") as older:
             kept = older.read()
         release = self.hold_open(folder + r"\toughluck.exe")
-        self.assertEqual(wine(INSTALLER, "/S", check=False), 2)
+        self.assertEqual(wine(INSTALLER, "/S", *target, check=False), 2)
         with open(readme, "rb") as after:
             self.assertEqual(after.read(), kept)
+        self.assertEqual(sorted(os.listdir(unix_path(folder))), installed)
+        self.assertEqual(uninstall_entry()["InstallLocation"], folder)
+        self.assertFalse(os.path.exists(unix_path(r"C:\Elsewhere")))
         release()
         self.assertEqual(quiet_uninstall(uninstall_entry()), 0)
         self.assert_nothing_left(before)
