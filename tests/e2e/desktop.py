@@ -651,11 +651,14 @@ class DesktopTest(unittest.TestCase):
         return self.client_pixels(*FACE, 1, 1)[0][0]
 
     def wait_box(self):
-        """The refusal box, up and holding the keyboard focus."""
+        """The refusal box that holds the keyboard focus, the topmost one
+        where boxes are nested, once it is up."""
         d = self.desktop
-        box = d.wait_window(BOX)
-        d.wait_for(lambda: d.d.get_input_focus().focus == box, "the box focused")
-        return box
+
+        def focused_box():
+            focus = d.d.get_input_focus().focus
+            return focus if focus in d.clients_titled(BOX) else None
+        return d.wait_for(focused_box, "a box focused", timeout=20.0)
 
     def dismiss(self, box):
         d = self.desktop

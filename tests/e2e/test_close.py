@@ -17,13 +17,15 @@ import wine
 class CloseTest(DesktopTest):
     def dismiss_boxes(self):
         """Dismisses boxes until the program has taken every request without
-        showing another one."""
+        showing another one, and gives how many it dismissed."""
         d = self.desktop
+        dismissed = 0
         while True:
             d.ping_twice(self.window)
             if not d.clients_titled(BOX):
-                return
+                return dismissed
             self.dismiss(self.wait_box())
+            dismissed += 1
 
     def test_close_request_shows_the_box_and_the_window_stays(self):
         d = self.desktop
@@ -74,23 +76,10 @@ class CloseTest(DesktopTest):
     def test_a_flood_of_posted_close_requests_leaves_boxes_that_can_all_be_answered(self):
         # Each request comes up in a box over the one before it, so many
         # that the program would run out of stack for them.
-        d = self.desktop
         where = self.settled_place()
         subprocess.run([wine.WINE, os.environ["TOUGHLUCK_POST_CLOSE_REQUESTS"], "3000"],
                        env=wine.wine_environment(), check=True, timeout=60)
-        answered = 0
-        while True:
-            d.ping_twice(self.window)
-            shown = [box for box in d.clients_titled(BOX) if d.is_viewable(box)]
-            if not shown:
-                break
-            if d.d.get_input_focus().focus not in shown:
-                d.activate(shown[-1])
-            box = d.d.get_input_focus().focus
-            d.key("Return")
-            d.wait_for(lambda: not d.is_viewable(box), "the box answered")
-            answered += 1
-        d.wait_for(lambda: not d.clients_titled(BOX), "every box gone")
+        answered = self.dismiss_boxes()
         self.assertTrue(self.program.alive())
         self.assert_window_as_it_was(where)
         self.assertGreater(answered, 1)
