@@ -86,6 +86,4 @@ private:
   TMessageBoxHook MessageBoxHook;
 };
 
-void DestroyNative(TApplication::TNative* Native);
-
 extern TApplication* Application;

@@ -3,6 +3,7 @@
 
 #include "Activity.h"
 #include "ControlPort.h"
+#include "CoreHelpers.h"
 
 #include <algorithm>
 #include <ranges>

@@ -113,5 +113,3 @@ private:
   TColor ColorValue = clBtnFace;
   TFont FontValue{*this};
 };
-
-void DestroyNative(TControl::TNative* Native);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Forms.h"
 
+#include "CoreHelpers.h"
 #include "FormPort.h"
 #include "Screen.h"
 

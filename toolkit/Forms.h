@@ -94,10 +94,6 @@ public:
   // Runs OnCreate; the application calls it once the definition is loaded.
   void DoCreate() { OnCreate(this); }
 
-  // Keeps the window within its constraints and the desktop's size; the
-  // platform calls it again whenever the frame changes.
-  void ApplySizeLimits();
-
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;
   TCloseQueryEvent OnCloseQuery;
@@ -105,8 +101,14 @@ public:
 
 private:
   friend class TApplication;
+  friend class TSizeConstraints;
   friend void ReportMouse(TForm& Form, const TMouseInput& Input);
   friend bool ReportCloseRequest(TForm& Form);
+  friend void ReportFrameChanged(TForm& Form);
+
+  // Keeps the window within its constraints and the desktop's size, again
+  // whenever they change, the frame or the desktop.
+  void ApplySizeLimits();
 
   // Asks OnCloseQuery whether the window may close.
   bool QueryClose();

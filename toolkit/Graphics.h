@@ -48,8 +48,6 @@ private:
   TNativePtr<TNative> NativeValue;
 };
 
-void DestroyNative(TBitmap::TNative* Native);
-
 struct TCanvasNative;
 
 // Where a paint handler draws; the platform makes one for each painting.

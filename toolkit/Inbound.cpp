@@ -57,6 +57,8 @@ void ReportResized(TForm& Form) {
   Guarded([&] { Form.OnResize(&Form); });
 }
 
+void ReportFrameChanged(TForm& Form) { Form.ApplySizeLimits(); }
+
 // A handler that fails keeps the window. A request that comes while the box
 // of an earlier one is up is answered inside that box's loop, with a box and
 // a share of the stack of its own; thousands at once (a script that posts

@@ -2,6 +2,7 @@
 #include "Panels.h"
 
 #include "ControlPort.h"
+#include "CoreHelpers.h"
 
 TPanel::TPanel(TComponent* Owner) : TControl(Owner, NewPanelNative(*this)) {}
 

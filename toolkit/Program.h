@@ -28,8 +28,6 @@ private:
   TNativePtr<TNative> NativeValue;
 };
 
-void DestroyNative(TPlatform::TNative* Native);
-
 struct TUnit {
   void (*Initialization)();
   void (*Finalization)();

@@ -67,7 +67,5 @@ private:
   TNativePtr<TNative> NativeValue;
 };
 
-void DestroyNative(TMouse::TNative* Native);
-
 extern TScreen* Screen;
 extern TMouse* Mouse;

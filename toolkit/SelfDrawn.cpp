@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DrawingPort.h"
+#include "CoreHelpers.h"
 
 #include <algorithm>
 #include <optional>

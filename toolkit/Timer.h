@@ -44,5 +44,3 @@ private:
   bool Asleep = false;
   TNativePtr<TNative> NativeValue;
 };
-
-void DestroyNative(TTimer::TNative* Native);

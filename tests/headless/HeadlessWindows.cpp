@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The headless forms and controls: rectangles that remember what they are
 // told, each form with a frame of FrameOffset around its client area.
+#include "CoreHelpers.h"
 #include "FormPort.h"
 #include "HeadlessDesktop.h"
 #include "Inbound.h"

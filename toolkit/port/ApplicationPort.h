@@ -8,6 +8,7 @@
 class TForm;
 
 TNativePtr<TApplication::TNative> NewApplicationNative(TApplication& Owner);
+void DestroyNative(TApplication::TNative* Native);
 
 // Posts a quit request that whichever loop runs takes in its turn, the
 // nested loop of a message box included; taking it sets the application's

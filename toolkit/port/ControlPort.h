@@ -9,8 +9,6 @@
 #include "PaintBox.h"
 #include "Panels.h"
 
-#include <optional>
-
 struct TBounds {
   int Left = 0;
   int Top = 0;
@@ -25,14 +23,12 @@ struct TBounds {
 TNativePtr<TControl::TNative> NewPanelNative(TPanel& Panel);
 TNativePtr<TControl::TNative> NewPaintBoxNative(TPaintBox& Box);
 TNativePtr<TControl::TNative> NewButtonNative(TButton& Button);
+// A form's (FormPort.h) as well.
+void DestroyNative(TControl::TNative* Native);
 
 // In the parent's client area, in logical pixels.
 TBounds ControlBounds(const TControl& Control);
 void SetControlBounds(TControl& Control, const TBounds& Bounds);
-
-// The control at the top of Control's parents (a form, where it is in one),
-// with Origin set to where Control's client area begins in that one's.
-const TControl& TopmostParent(const TControl& Control, TPoint& Origin);
 
 // A point on the screen in the control's client coordinates.
 TPoint ScreenToControl(const TControl& Control, TPoint Point);
@@ -45,14 +41,6 @@ void InvalidateControl(TControl& Control);
 void ControlParentChanged(TControl& Control);
 void ControlVisibilityChanged(TControl& Control);
 void ControlFontChanged(TControl& Control);
-
-// A panel's bevel, one of the program's pixels wide: the colour of its top
-// and left edges and that of its bottom and right ones; none for bvNone.
-struct TBevelColors {
-  TColor TopLeft;
-  TColor BottomRight;
-};
-std::optional<TBevelColors> BevelColors(TBevelCut Bevel);
 
 // The button's caption, or whether it is drawn pushed, has changed.
 void ButtonFaceChanged(TButton& Button);

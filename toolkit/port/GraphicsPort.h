@@ -9,6 +9,7 @@
 TColor ColorToRGB(TColor Color);
 
 TNativePtr<TBitmap::TNative> NewBitmapNative();
+void DestroyNative(TBitmap::TNative* Native);
 
 // Loads the picture of that name from the program's image resources; one
 // that is missing leaves the bitmap empty.

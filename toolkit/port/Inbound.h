@@ -37,6 +37,11 @@ void ReportKeyDown(TForm& Form, Word Key, TShiftState Shift);
 // The form's window has a new size.
 void ReportResized(TForm& Form);
 
+// The frame the window system draws around the form's window, the monitor
+// it is on or the desktop has changed: the toolkit holds the window to its
+// limits anew (ApplyFormSizeLimits in FormPort.h), before this returns.
+void ReportFrameChanged(TForm& Form);
+
 // The window system asks the form's window to close: its close button, a
 // key, the taskbar. Whether it may is the program's to say; if it may, the
 // form is hidden and, being the main form, ends the run. The port only lets

@@ -31,3 +31,4 @@ bool SelectWindowSystem();
 // to the window system), before any object of the toolkit exists; they go
 // last, in DestroyNative.
 TNativePtr<TPlatform::TNative> NewPlatformNative(int& Argc, char** Argv);
+void DestroyNative(TPlatform::TNative* Native);

@@ -11,6 +11,7 @@ int NativeDesktopWidth();
 int NativeDesktopHeight();
 
 TNativePtr<TMouse::TNative> NewMouseNative();
+void DestroyNative(TMouse::TNative* Native);
 
 // Whether the window system tells a program of the pointer only while it is
 // over one of the program's own windows (Wayland).

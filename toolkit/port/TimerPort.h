@@ -7,6 +7,7 @@
 #include "Timer.h"
 
 TNativePtr<TTimer::TNative> NewTimerNative(TTimer& Owner);
+void DestroyNative(TTimer::TNative* Native);
 
 // Ticks every Interval milliseconds from now on, or from now on no more.
 void StartTimer(TTimer::TNative& Timer, int Interval);

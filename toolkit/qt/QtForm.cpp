@@ -311,7 +311,7 @@ void TFormWidget::FollowFrame() {
   const QMarginsF Now = CurrentFrame();
   if (Now == Frame) return;
   const QMarginsF Before = std::exchange(Frame, Now);
-  Form.ApplySizeLimits();
+  ReportFrameChanged(Form);
   if (!AskedOuter) return;
   // A measure that differs from the one asked for is the window manager's
   // choice (a tile, its own placement, a window kept on one monitor), and
@@ -365,7 +365,7 @@ void TFormWidget::FollowScreen() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setGeometry(Native);
   }
-  Form.ApplySizeLimits();
+  ReportFrameChanged(Form);
   update();
 }
 

@@ -3,8 +3,8 @@
 // top-level one, a picture a pixmap, a canvas a painter.
 #pragma once
 
-#include "Controls.h"
-#include "Graphics.h"
+#include "ControlPort.h"
+#include "GraphicsPort.h"
 
 #include <QColor>
 #include <QPainter>

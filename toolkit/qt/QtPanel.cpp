@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ControlPort.h"
 #include "ControlWidget.h"
+#include "CoreHelpers.h"
 #include "QtNative.h"
 
 namespace {

@@ -5,6 +5,7 @@
 // program's own platform drew them.
 #pragma once
 
+#include "CoreHelpers.h"
 #include "FormPort.h"
 
 #include <optional>
@@ -51,7 +52,7 @@ TNativePtr<TControl::TNative> NewControlNative(TControl::TNative::TPainter Paint
 // inside a form.
 HWND HostWindow(const TControl& Control, POINT& Origin);
 
-// The font of Owner (FontOwner in DrawingPort.h) at Dpi; the system's for
+// The font of Owner (FontOwner in CoreHelpers.h) at Dpi; the system's for
 // none.
 HFONT FontOf(const TControl* Owner, UINT Dpi);
 

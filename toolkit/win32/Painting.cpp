@@ -2,7 +2,7 @@
 // The form paints itself and every control inside it on one surface, off the
 // screen, and puts the result on the screen at once, so that a control that
 // moves every few milliseconds never shows half drawn.
-#include "DrawingPort.h"
+#include "CoreHelpers.h"
 
 #include "Dpi.h"
 #include "NativeControl.h"
