@@ -3,7 +3,7 @@
 // control that moves, resizes, shows or hides, and a motion of the pointer
 // anywhere on the screen. The toolkit notes each as it happens (the port
 // reports what the window system sees, port/Inbound.h); whatever sleeps
-// until then (see Timer.h) wakes at the first.
+// until then (see SleepingPoll.h) wakes at the first.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,6 @@ protected:
   ~TSleeper() = default;
 };
 
-// Sleeper sleeps until the next activity, or no longer. While anything
-// sleeps, the mouse listens for every motion of the pointer.
+// Sleeper sleeps until the next activity, or no longer.
 void SleepUntilActivity(TSleeper& Sleeper);
 void StopSleeping(TSleeper& Sleeper);

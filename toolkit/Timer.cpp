@@ -1,27 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "Timer.h"
 
-#include "Screen.h"
+#include "SleepingPoll.h"
 #include "TimerPort.h"
-
-namespace {
-
-// A build for the test that compares the sleeping poll with a plain one
-// defines TOUGHLUCK_TIMERS_NEVER_SLEEP.
-#ifdef TOUGHLUCK_TIMERS_NEVER_SLEEP
-constexpr bool MaySleep = false;
-#else
-constexpr bool MaySleep = true;
-#endif
-
-} // namespace
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner), NativeValue(NewTimerNative(*this)) {
   Restart();
 }
 
 TTimer::~TTimer() {
-  if (Asleep) StopSleeping(*this);
+  if (Asleep) StopSleepingPoll(*this);
 }
 
 void TTimer::SetInterval(int Milliseconds) {
@@ -38,7 +26,7 @@ void TTimer::SetEnabled(bool Value) {
 void TTimer::Restart() {
   if (Asleep) {
     Asleep = false;
-    StopSleeping(*this);
+    StopSleepingPoll(*this);
   }
   if (EnabledValue && IntervalValue > 0)
     StartTimer(*NativeValue, IntervalValue);
@@ -47,20 +35,12 @@ void TTimer::Restart() {
 }
 
 void TTimer::Tick() {
-  if (!Mouse) return OnTimer(this);
-  const std::uint64_t Before = ActivityCount();
-  const std::uint64_t MovesBefore = Mouse->MovesRead();
+  const TTickMark Mark = MarkTick();
   OnTimer(this);
-  const bool Changed = ActivityCount() != Before || Mouse->MovesRead() != MovesBefore;
-  if (!MaySleep || Changed || !EnabledValue || !Mouse->SeesEveryMotion()) return;
+  if (!TickChangedNothing(Mark) || !EnabledValue) return;
   StopTimer(*NativeValue);
   Asleep = true;
-  SleepUntilActivity(*this);
-  // The pointer may have moved between the reading and the start of
-  // listening, unheard: a reading made once listening has begun finds it.
-  const std::uint64_t MovesAsleep = Mouse->MovesRead();
-  Mouse->CursorPos();
-  if (Mouse->MovesRead() != MovesAsleep) NoteActivity();
+  SleepPoll(*this);
 }
 
 // A tick can still come no sooner than an interval after the last one that

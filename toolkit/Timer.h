@@ -4,12 +4,8 @@
 // message boxes alike.
 //
 // Once a tick has changed nothing, it sleeps until something happens (see
-// Activity.h), then ticks at once and again at its interval from that
-// moment: a handler's tick depends only on the pointer and on the state that
-// events change, so the next tick would change nothing either. A tick has
-// changed nothing when nothing happened meanwhile and the pointer, if it read
-// it, was where the reading before had found it. Where the pointer may move
-// unnoticed, it never sleeps.
+// SleepingPoll.h), then ticks at once and again at its interval from that
+// moment.
 #pragma once
 
 #include "Activity.h"

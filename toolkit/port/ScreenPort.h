@@ -20,7 +20,7 @@ bool PointerKnownOnlyFromWindows();
 // What the toolkit listens to from the whole screen: nothing, every motion
 // of the pointer, or only its buttons pressed and released. The last while
 // the pointer lies where no control can tell one place from another (see
-// TMouse::MovesRead): from there only the program's own windows, which
+// PointerSight.h): from there only the program's own windows, which
 // report the pointer entering them, or a button, which may give another
 // program a grab that keeps them from reporting it, can bring it back.
 enum class TListenFor { Nothing, EveryMotion, ButtonsOnly };
