@@ -51,9 +51,10 @@ private slots:
     ExpectShownOnce();
   }
 
+  // The program's own resize, which the port reports at once.
   void fromAResize() {
     Run->Form->OnResize.Bind([](TObject*) { Fail(); });
-    ReportResized(*Run->Form);
+    Run->Form->SetWidth(Run->Form->Width() + 100);
     ExpectShownOnce();
   }
 

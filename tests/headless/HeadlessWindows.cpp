@@ -93,11 +93,15 @@ void MoveForm(TForm& Form, std::optional<int> Left, std::optional<int> Top) {
   Bounds.Top = Top.value_or(Bounds.Top);
 }
 
+// A new size is reported at once, shown or hidden, as a window system that
+// resizes synchronously would.
 void ResizeForm(TForm& Form, std::optional<int> Width, std::optional<int> Height) {
   TBounds& Bounds = Form.Native().Bounds;
+  const TBounds Before = Bounds;
   const TSizeLimits& Limits = Form.Native().Limits;
   Bounds.Width = std::max(Limits.MinOuter.Width, Width.value_or(Bounds.Width));
   Bounds.Height = std::max(Limits.MinOuter.Height, Height.value_or(Bounds.Height));
+  if (Bounds != Before && Form.Native().Form) ReportResized(Form);
 }
 
 TSize FormClientSize(const TForm& Form) {

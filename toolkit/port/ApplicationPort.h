@@ -24,7 +24,11 @@ bool HandleMessagesOrWait(TApplication::TNative& Native);
 
 // Shows a modal box with an OK button, above Owner and centred on it, or on
 // its own where Owner is null; returns once it is answered, with the
-// button's identifier.
+// button's identifier. Until then the box's loop runs: timers tick
+// (ReportTick), paintings and window events are reported, Owner takes no
+// input, and a request to close Owner is reported (ReportCloseRequest nests
+// it) or dropped, as the platform does. A box shown while another is up stands above that
+// one and blocks it in turn, so that the boxes are answered from the top.
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner);
 
 // The show command the process was started with (SW_SHOWMAXIMIZED ...), or

@@ -37,7 +37,9 @@ TPoint ScreenToControl(const TControl& Control, TPoint Point);
 void InvalidateControl(TControl& Control);
 
 // The control has a new parent (it keeps its place and its visibility),
-// has been shown or hidden, or has a new font name or size.
+// has been shown or hidden, or has a new font name or size. Among its
+// siblings a control's native part lies in the order of its parent's
+// Controls(), the lowest first: one with a new parent goes on top.
 void ControlParentChanged(TControl& Control);
 void ControlVisibilityChanged(TControl& Control);
 void ControlFontChanged(TControl& Control);

@@ -26,7 +26,11 @@ struct THeld {
 // double click adds ssDouble.
 TShiftState ShiftStateOf(const THeld& Held, bool DoubleClick = false);
 
-// A mouse event in the form's window.
+// A mouse event in the form's window. After a press, every event until the
+// last button is released goes to the form's window, wherever the pointer
+// is, as the window system's implicit grab (or its capture) gives them; a
+// port whose platform has no such grab makes one, so that a drag that
+// leaves the window still ends in it.
 void ReportMouse(TForm& Form, const TMouseInput& Input);
 
 // A key pressed while the form's window has the focus, as a virtual-key
@@ -34,7 +38,10 @@ void ReportMouse(TForm& Form, const TMouseInput& Input);
 // is one.
 void ReportKeyDown(TForm& Form, Word Key, TShiftState Shift);
 
-// The form's window has a new size.
+// The form's window has a new size, whoever changed it. A change the
+// program makes (ResizeForm, ResizeFormClient) is reported before the call
+// returns where the window is shown; a hidden window's may wait until it is
+// shown.
 void ReportResized(TForm& Form);
 
 // The frame the window system draws around the form's window, the monitor

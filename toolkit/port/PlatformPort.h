@@ -3,6 +3,16 @@
 // port defines the platform's entry point, which calls ProgramMain with the
 // command line in UTF-8 and ends the process with the code it returns.
 //
+// A port is a folder of toolkit/, named by TOUGHLUCK_PLATFORM. Its
+// Platform.cmake holds what the whole build needs for it (packages, global
+// options); its CMakeLists.txt makes the toolkit with toughluck_backend
+// (toolkit/CMakeLists.txt), and toolkit_resources, which carries the
+// program's pictures into whatever links the window: the glyphs DONTEXIT and
+// EXIT (LoadBitmapResource), the window's icon FORMICON (SetFormIcon) and
+// the program's own icon, MAINICON, which the desktop shows for it. A port
+// the handler tests run on offers toolkit_internals as well: the toolkit
+// with the port's own headers, for tests that look behind it.
+//
 // Every text the toolkit hands a port, and every one a port hands back (a
 // title, a caption, a path), is an AnsiString of UTF-8 bytes; the port
 // converts to and from its platform's own encoding.

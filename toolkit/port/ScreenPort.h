@@ -1,5 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What a port supplies for the desktop and the pointer.
+//
+// Every point on the screen a port hands the toolkit or takes from it lies
+// in one plane over every monitor: counted from the primary monitor's
+// top-left corner, x to the right and y down, in logical pixels of the
+// primary monitor's scale (a monitor left of or above it has negative
+// ones). So are a pointer reading (ReadCursorPos), a mouse event's OnScreen
+// (TMouseInput in Forms.h), a form's outer bounds and its moves
+// (FormOuterBounds and MoveForm in FormPort.h), the point ScreenToControl
+// takes (ControlPort.h) and the desktop's size below. A platform that
+// counts each monitor apart, or in device pixels, converts.
 #pragma once
 
 #include "Screen.h"
