@@ -28,7 +28,7 @@ private slots:
   }
   void cleanup() { Run.reset(); }
 
-  void aRefusedRequestChangesNothing() {
+  void ARefusedRequestChangesNothing() {
     MayClose = false;
     QVERIFY(!ReportCloseRequest(*Run->Form));
     Headless::HandlePosted();
@@ -37,7 +37,7 @@ private slots:
     QVERIFY(!Application->Terminated());
   }
 
-  void theMainFormClosingEndsTheRun() {
+  void TheMainFormClosingEndsTheRun() {
     MayClose = true;
     QVERIFY(ReportCloseRequest(*Run->Form));
     QVERIFY(!Run->Form->Visible());
@@ -47,7 +47,7 @@ private slots:
     QVERIFY(Application->Terminated());
   }
 
-  void anotherFormClosingLeavesTheRunAlone() {
+  void AnotherFormClosingLeavesTheRunAlone() {
     TForm* Other = nullptr;
     Application->CreateForm(Other);
     Other->Show();
@@ -63,7 +63,7 @@ private slots:
   // Each box's loop brings the next request, as a flood of requests posted
   // to the window does on Windows: the boxes nest only so deep, every
   // request is refused, and the window stays.
-  void aFloodOfRequestsNestsOnlySoDeep() {
+  void AFloodOfRequestsNestsOnlySoDeep() {
     int Waiting = 10000, Open = 0, Deepest = 0, Granted = 0;
     Run->Form->OnCloseQuery.Bind([](TObject*, bool& CanClose) {
       CanClose = false;
@@ -90,7 +90,7 @@ private slots:
 
   // With no leave to show a box there is no box to say why, and the answer
   // is still no; once the run is ending anyway it is yes.
-  void theSessionEnds_data() {
+  void TheSessionEnds_data() {
     QTest::addColumn<bool>("Interactive");
     QTest::addColumn<bool>("MayClose");
     QTest::addColumn<bool>("Ending");
@@ -100,7 +100,7 @@ private slots:
     QTest::newRow("no leave to ask") << false << true << false << false;
     QTest::newRow("ending anyway") << false << false << true << true;
   }
-  void theSessionEnds() {
+  void TheSessionEnds() {
     QFETCH(bool, Interactive);
     QFETCH(bool, MayClose);
     QFETCH(bool, Ending);

@@ -39,34 +39,34 @@ private slots:
     Run.reset();
   }
 
-  void fromTheMouse() {
+  void FromTheMouse() {
     Run->Form->OnMouseMove.Bind([](TObject*, TShiftState, int, int) { Fail(); });
     ReportMouse(*Run->Form, TMouseInput{});
     ExpectShownOnce();
   }
 
-  void fromTheKeyboard() {
+  void FromTheKeyboard() {
     Run->Form->OnKeyDown.Bind([](TObject*, Word&, TShiftState) { Fail(); });
     ReportKeyDown(*Run->Form, 'A', TShiftState());
     ExpectShownOnce();
   }
 
   // The program's own resize, which the port reports at once.
-  void fromAResize() {
+  void FromAResize() {
     Run->Form->OnResize.Bind([](TObject*) { Fail(); });
     Run->Form->SetWidth(Run->Form->Width() + 100);
     ExpectShownOnce();
   }
 
   // Neither granted nor taken as granted: the window stays.
-  void fromACloseRequest() {
+  void FromACloseRequest() {
     Run->Form->OnCloseQuery.Bind([](TObject*, bool&) { Fail(); });
     QVERIFY(!ReportCloseRequest(*Run->Form));
     Headless::HandlePosted();
     ExpectShownOnce();
   }
 
-  void fromATimer() {
+  void FromATimer() {
     TTimer* Timer = Run->NewPoll([] { Fail(); });
     Timer->SetEnabled(true);
     Headless::AdvanceClock(10);

@@ -38,7 +38,7 @@ private slots:
   }
   void cleanup() { Run.reset(); }
 
-  void workingElsewhereWakesNothing() {
+  void WorkingElsewhereWakesNothing() {
     QCOMPARE(Headless::Listening(), TListenFor::ButtonsOnly);
     const std::uint64_t Ticks = Headless::Ticks();
     const std::uint64_t Reports = Headless::PointerReports();
@@ -51,7 +51,7 @@ private slots:
   // Whatever could let the pointer reach a control unreported wakes the
   // timer, which then listens to every motion once it sleeps again, or
   // keeps ticking.
-  void whatBringsThePointerIntoSight_data() {
+  void WhatBringsThePointerIntoSight_data() {
     QTest::addColumn<std::function<void(THeadlessRun&)>>("Happening");
     QTest::newRow("it enters the window") << std::function<void(THeadlessRun&)>([](THeadlessRun&) {
       Headless::MovePointer({300, 300});
@@ -67,7 +67,7 @@ private slots:
     QTest::newRow("the window is hidden")
         << std::function<void(THeadlessRun&)>([](THeadlessRun& Run) { Run.Form->Hide(); });
   }
-  void whatBringsThePointerIntoSight() {
+  void WhatBringsThePointerIntoSight() {
     QFETCH(std::function<void(THeadlessRun&)>, Happening);
     const std::uint64_t Ticks = Headless::Ticks();
     Happening(*Run);
@@ -79,7 +79,7 @@ private slots:
 
   // Once the pointer is out of sight again, the moves that took it there
   // were the last news.
-  void backOutOfSightItSleepsDeafAgain() {
+  void BackOutOfSightItSleepsDeafAgain() {
     Headless::SetFormsCovered(true);
     QVERIFY(THeadlessRun::FallAsleep());
     Headless::SetFormsCovered(false);

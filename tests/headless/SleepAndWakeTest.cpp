@@ -35,7 +35,7 @@ private slots:
 
   // The first tick reads the pointer for the first time, which is news; the
   // second finds it where it was.
-  void sleepsAfterATickThatChangedNothing() {
+  void SleepsAfterATickThatChangedNothing() {
     Run->NewPoll();
     const std::uint64_t Before = Headless::Ticks();
     Headless::AdvanceClock(1000);
@@ -43,7 +43,7 @@ private slots:
     QVERIFY(ListeningToEveryMotion());
   }
 
-  void neverSleepsWhereThePointerMayMoveUnnoticed() {
+  void NeverSleepsWhereThePointerMayMoveUnnoticed() {
     Headless::SetReportsEveryMotion(false);
     Run->NewPoll();
     const std::uint64_t Before = Headless::Ticks();
@@ -52,7 +52,7 @@ private slots:
   }
 
   // Woken by whatever may change its next tick, it ticks at once.
-  void wakesAtOnce_data() {
+  void WakesAtOnce_data() {
     QTest::addColumn<std::function<void(TForm&)>>("Happening");
     QTest::newRow("the pointer moves anywhere") << std::function<void(TForm&)>([](TForm&) {
       Headless::MovePointer({1510, 905});
@@ -64,7 +64,7 @@ private slots:
     QTest::newRow("a box shows") << std::function<void(TForm&)>(
         [](TForm&) { ReportWindowEvent(TWindowEvent::Shown); });
   }
-  void wakesAtOnce() {
+  void WakesAtOnce() {
     QFETCH(std::function<void(TForm&)>, Happening);
     Run->NewPoll();
     QVERIFY(THeadlessRun::FallAsleep());
@@ -77,7 +77,7 @@ private slots:
 
   // Awake, it reads the pointer itself: every motion reported on top would
   // only wake the program in between to learn nothing.
-  void listensToEveryMotionOnlyWhileAsleep() {
+  void ListensToEveryMotionOnlyWhileAsleep() {
     Run->NewPoll();
     QVERIFY(THeadlessRun::FallAsleep());
     QVERIFY(ListeningToEveryMotion());
@@ -99,7 +99,7 @@ private slots:
 
   // A motion that comes between the tick's reading and the start of
   // listening is not lost.
-  void aMotionJustBeforeListeningWakesIt() {
+  void AMotionJustBeforeListeningWakesIt() {
     Run->NewPoll();
     Headless::AdvanceClock(10);
     Headless::MoveUnheardAtNextListen({1510, 905});
@@ -111,7 +111,7 @@ private slots:
 
   // A tick that moves, shows, hides or re-parents a control has changed
   // something, whichever port it runs on: the chase goes on to its end.
-  void aTickThatChangesAControlKeepsTicking_data() {
+  void ATickThatChangesAControlKeepsTicking_data() {
     QTest::addColumn<std::function<void(TPanel&, TForm&)>>("Change");
     QTest::newRow("moved") << std::function<void(TPanel&, TForm&)>(
         [](TPanel& Panel, TForm&) { Panel.SetLeft(Panel.Left() + 10); });
@@ -122,7 +122,7 @@ private slots:
              Panel.SetParent(Panel.Parent() == &Form ? Form.Controls().front() : &Form);
            });
   }
-  void aTickThatChangesAControlKeepsTicking() {
+  void ATickThatChangesAControlKeepsTicking() {
     QFETCH(std::function<void(TPanel&, TForm&)>, Change);
     TForm& Form = *Run->Form;
     auto* Panel = new TPanel(&Form);

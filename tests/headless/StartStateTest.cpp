@@ -20,7 +20,7 @@ private slots:
   }
 
   // Any command that minimises gives a minimised window.
-  void startsInTheStateItsShowCommandAsks_data() {
+  void StartsInTheStateItsShowCommandAsks_data() {
     QTest::addColumn<int>("Command");
     QTest::addColumn<int>("State");
     QTest::newRow("none") << SW_SHOWDEFAULT << int(wsNormal);
@@ -31,7 +31,7 @@ private slots:
     QTest::newRow("minimised") << SW_SHOWMINIMIZED << int(wsMinimized);
     QTest::newRow("minimise") << SW_MINIMIZE << int(wsMinimized);
   }
-  void startsInTheStateItsShowCommandAsks() {
+  void StartsInTheStateItsShowCommandAsks() {
     QFETCH(int, Command);
     QFETCH(int, State);
     Headless::SetStartShowCommand(Command);

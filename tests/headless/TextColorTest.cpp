@@ -12,7 +12,7 @@ class TextColorTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void drawnIn_data() {
+  void DrawnIn_data() {
     QTest::addColumn<TColor>("Text");
     QTest::addColumn<TColor>("Background");
     QTest::addColumn<TColor>("Drawn");
@@ -25,7 +25,7 @@ private slots:
     QTest::newRow("a fixed colour, however faint")
         << TColor(0x00000010) << clNavy << TColor(0x00000010);
   }
-  void drawnIn() {
+  void DrawnIn() {
     QFETCH(TColor, Text);
     QFETCH(TColor, Background);
     QFETCH(TColor, Drawn);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopSpace.h"
 
-#include "X11Connection.h"
+#include "x11/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,21 +23,18 @@ QPointF PrimaryCorner() {
   return Primary ? QPointF(Primary->geometry().topLeft()) : QPointF();
 }
 
-// A hair below a whole pixel still counts as that pixel, so that a measure
-// which divides evenly by the scale never rounds the wrong way.
-int Floor(qreal Value) { return static_cast<int>(std::floor(Value + 1e-6)); }
-
 qreal DistanceSquared(const QRectF& Rect, QPointF Point) {
   const qreal Dx = std::max({Rect.left() - Point.x(), 0.0, Point.x() - Rect.right()});
   const qreal Dy = std::max({Rect.top() - Point.y(), 0.0, Point.y() - Rect.bottom()});
   return Dx * Dx + Dy * Dy;
 }
 
-struct TPointerReading {
+// The last reading of the pointer, in both kinds of pixels.
+struct TLastPointer {
   QPointF Device;
   TPoint Program;
 };
-std::optional<TPointerReading> LastPointerReading;
+std::optional<TLastPointer> LastPointer;
 
 // Where an X window's client area has its corner on the screen, by the X
 // server's account.
@@ -76,6 +73,11 @@ QPointF ExactWindowCorner(const QWidget& Window) {
 
 } // namespace
 
+constexpr qreal Slack = 1e-6;
+
+int RoundDown(qreal Value) { return static_cast<int>(std::floor(Value + Slack)); }
+int RoundUp(qreal Value) { return static_cast<int>(std::ceil(Value - Slack)); }
+
 // The native window's account is the one to trust: where a monitor goes
 // away beneath it, Qt moves the window onto another and leaves the widget's
 // geometry as it was.
@@ -84,7 +86,7 @@ const QScreen* ScreenOf(const QWidget& Window) {
   return Native ? Native->screen() : Window.screen();
 }
 
-TPoint PixelAt(QPointF Point) { return {Floor(Point.x()), Floor(Point.y())}; }
+TPoint PixelAt(QPointF Point) { return {RoundDown(Point.x()), RoundDown(Point.y())}; }
 
 // On X11, and off any screen, Qt keeps each monitor's top-left corner where
 // the X server has it and scales only what lies beyond it. A Wayland
@@ -111,12 +113,16 @@ QSize DesktopSize() {
   QRectF Box;
   for (const QScreen* Screen : QGuiApplication::screens())
     Box |= DeviceGeometry(*Screen);
-  return QSize(Floor(Box.width() / DesktopScale()), Floor(Box.height() / DesktopScale()));
+  return QSize(RoundDown(Box.width() / DesktopScale()), RoundDown(Box.height() / DesktopScale()));
 }
 
 QPointF DeviceFromProgram(TPoint Point) {
-  if (LastPointerReading && LastPointerReading->Program == Point) return LastPointerReading->Device;
   return PrimaryCorner() + QPointF(Point.X, Point.Y) * DesktopScale();
+}
+
+QPointF DeviceFromPointer(TPoint Point) {
+  if (LastPointer && LastPointer->Program == Point) return LastPointer->Device;
+  return DeviceFromProgram(Point);
 }
 
 TPoint ProgramFromDevice(QPointF Device) {
@@ -124,8 +130,8 @@ TPoint ProgramFromDevice(QPointF Device) {
 }
 
 TPoint ProgramFromPointer(QPointF Device) {
-  LastPointerReading = TPointerReading{Device, ProgramFromDevice(Device)};
-  return LastPointerReading->Program;
+  LastPointer = TLastPointer{Device, ProgramFromDevice(Device)};
+  return LastPointer->Program;
 }
 
 QList<QScreen*> ScreensNearestFirst(QPointF Device) {

@@ -31,6 +31,12 @@ qreal DesktopScale();
 // The box around every monitor, in the program's pixels.
 QSize DesktopSize();
 
+// A measure in whole pixels, rounded down or up. A hair off a whole pixel
+// counts as that pixel, so that a measure which divides evenly by the scale
+// never rounds the wrong way.
+int RoundDown(qreal Value);
+int RoundUp(qreal Value);
+
 // The pixel that holds a point.
 TPoint PixelAt(QPointF Point);
 
@@ -39,10 +45,12 @@ TPoint ProgramFromDevice(QPointF Device);
 
 // The pointer, read in device pixels, in the program's. A pixel of the
 // program at a scale above 1 spans several device pixels, and the reading
-// keeps the one it came from: converted back, as it is on its way into a
-// control, it lands on the same device pixel, so that the pointer is found
-// in a control exactly where it is on the screen.
+// keeps the one it came from: a point on its way into a control that is the
+// last reading's goes back to that device pixel, so that the pointer is
+// found in a control exactly where it is on the screen; any other point
+// goes to the first device pixel of its own.
 TPoint ProgramFromPointer(QPointF Device);
+QPointF DeviceFromPointer(TPoint Point);
 
 // The monitors by their distance from a point of the screen, nearest first.
 QList<QScreen*> ScreensNearestFirst(QPointF Device);

@@ -4,8 +4,8 @@
 #include "Forms.h"
 #include "Inbound.h"
 #include "QtNative.h"
-#include "XConnectionLoss.h"
 #include "XpmReader.h"
+#include "x11/XConnectionLoss.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -16,7 +16,7 @@ void SetControlBounds(TControl& Control, const TBounds& Bounds) {
 }
 
 TPoint ScreenToControl(const TControl& Control, TPoint Point) {
-  return PixelAt(WidgetFromDevice(*WidgetOf(&Control), DeviceFromProgram(Point)));
+  return PixelAt(WidgetFromDevice(*WidgetOf(&Control), DeviceFromPointer(Point)));
 }
 
 void InvalidateControl(TControl& Control) { WidgetOf(&Control)->update(); }

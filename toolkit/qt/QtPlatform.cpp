@@ -3,8 +3,8 @@
 
 #include "EventActivity.h"
 #include "LocaleSwitchNote.h"
-#include "StackingWatch.h"
-#include "XConnectionLoss.h"
+#include "x11/StackingWatch.h"
+#include "x11/XConnectionLoss.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 
 #include "DesktopSpace.h"
 #include "QtNative.h"
-#include "RawMotion.h"
-#include "X11Connection.h"
+#include "x11/RawMotion.h"
+#include "x11/X11Connection.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "PlatformPort.h"
 #include "Report.h"
 #include "ScaleVariables.h"
-#include "X11Connection.h"
+#include "x11/X11Connection.h"
 
 #include <algorithm>
 #include <cstdlib>
