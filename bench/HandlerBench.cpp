@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "FormDriving.h"
+#include "QtNative.h"
 #include "Program.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 // among them, must never take the window away.
 
 #include "FormFixture.h"
+#include "QtNative.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -7,32 +7,34 @@
 
 #include "FormFixture.h"
 
+Q_DECLARE_METATYPE(TDrivenButton)
+
 class ExitButtonTest : public QObject {
   Q_OBJECT
 private slots:
   void OnlyTheLeftButtonClicks_data() {
-    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<TDrivenButton>("button");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("left") << Qt::LeftButton << 1;
-    QTest::newRow("right") << Qt::RightButton << 0;
-    QTest::newRow("middle") << Qt::MiddleButton << 0;
-    QTest::newRow("back, a side button") << Qt::BackButton << 0;
-    QTest::newRow("forward, a side button") << Qt::ForwardButton << 0;
+    QTest::newRow("left") << TDrivenButton::Left << 1;
+    QTest::newRow("right") << TDrivenButton::Right << 0;
+    QTest::newRow("middle") << TDrivenButton::Middle << 0;
+    QTest::newRow("back, a side button") << TDrivenButton::Back << 0;
+    QTest::newRow("forward, a side button") << TDrivenButton::Forward << 0;
   }
 
   // A press, a move with the button held and a release, all on the button.
   void OnlyTheLeftButtonClicks() {
-    QFETCH(Qt::MouseButton, button);
+    QFETCH(TDrivenButton, button);
     QFETCH(int, clicks);
     FreshApplication Fresh;
     CreateQuietForm();
     EventSpy Clicks(FormMain->ButtonQuit->OnClick);
 
-    const QPoint OnExit = CentreOf(FormMain->ButtonQuit);
-    SendMouse(QEvent::MouseButtonPress, OnExit, button, button);
-    SendMouse(QEvent::MouseMove, OnExit, Qt::NoButton, button);
-    SendMouse(QEvent::MouseButtonRelease, OnExit, button, Qt::NoButton);
+    const TPoint OnExit = CentreOf(FormMain->ButtonQuit);
+    SendMouse(TMouseInput::Press, OnExit, button, button);
+    SendMouse(TMouseInput::Move, OnExit, TDrivenButton::None, button);
+    SendMouse(TMouseInput::Release, OnExit, button, TDrivenButton::None);
     QCOMPARE(int(Clicks.Calls.size()), clicks);
     QCOMPARE(AllowClose, clicks > 0);
   }
@@ -53,18 +55,19 @@ private slots:
     CreateQuietForm();
     TButton* Exit = FormMain->ButtonQuit;
     EventSpy Clicks(Exit->OnClick);
-    const QPoint OnExit = CentreOf(Exit);
-    const QPoint BesideExit = OnExit + QPoint(Exit->Width(), 0);
+    const TPoint OnExit = CentreOf(Exit);
+    const TPoint BesideExit{OnExit.X + Exit->Width(), OnExit.Y};
+    using enum TDrivenButton;
 
-    SendMouse(QEvent::MouseButtonPress, OnExit, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(TMouseInput::Press, OnExit, Left, Left);
     QVERIFY(Exit->Pushed());
-    QPoint At = OnExit;
+    TPoint At = OnExit;
     for (const bool Over : over) {
       At = Over ? OnExit : BesideExit;
-      SendMouse(QEvent::MouseMove, At, Qt::NoButton, Qt::LeftButton);
+      SendMouse(TMouseInput::Move, At, None, Left);
       QCOMPARE(Exit->Pushed(), Over);
     }
-    SendMouse(QEvent::MouseButtonRelease, At, Qt::LeftButton, Qt::NoButton);
+    SendMouse(TMouseInput::Release, At, Left, None);
     QVERIFY(!Exit->Pushed());
     QCOMPARE(int(Clicks.Calls.size()), clicks);
   }

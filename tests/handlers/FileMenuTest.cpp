@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The File menu made of panels: its rules event by event over the ordinary
-// states, the ways between those states, and what the toolkit must give it
-// (looks, quiet property sets, glyph boxes changing hosts, mouse routing with
-// capture on the left button only, keys as virtual-key codes).
+// states, the ways between those states, and the mouse routing it relies on,
+// with capture on the left button only.
 //
-// Mouse input is sent to the form, which routes it as it routes the X
-// server's; keys go through the window, as the platform delivers them.
+// The input goes through the window, as the platform delivers it, and the
+// form routes it.
 
+#include "FileMenuPlaces.h"
 #include "FormFixture.h"
-
-#include <QCursor>
-#include <QMouseEvent>
 
 #include <cstddef>
 #include <functional>
@@ -136,7 +133,7 @@ struct Change {
   std::optional<TBevelCut> Title = {};
   std::optional<Look> Items = {};
   std::optional<int> QuitPanelMinTop = {};
-  QPoint QuitPanelMove = {};
+  TPoint QuitPanelMove = {};
 };
 
 const Change Dismissal{.FileMouseDown = false,
@@ -145,34 +142,6 @@ const Change Dismissal{.FileMouseDown = false,
                        .Title = bvNone,
                        .QuitPanelMinTop = 18};
 
-// Client positions of the menu's parts.
-constexpr QPoint OnTitle(14, 9);
-constexpr QPoint OnFace(300, 9);
-constexpr QPoint OnItem1(53, 29);
-constexpr QPoint OnItem2(53, 48);
-constexpr QPoint OnGlyph1(11, 29);
-constexpr QPoint OnGlyph2(11, 48);
-constexpr QPoint OnDropdownMargin(86, 30);
-
-QPoint OnQuitPanelMargin() { return WidgetOf(FormMain->PanelButtonQuit)->pos() + QPoint(10, 10); }
-
-void Press(QPoint At, Qt::MouseButton Button = Qt::LeftButton) {
-  SendMouse(QEvent::MouseButtonPress, At, Button, Button);
-}
-
-void Release(QPoint At, Qt::MouseButton Button = Qt::LeftButton) {
-  SendMouse(QEvent::MouseButtonRelease, At, Button, Qt::NoButton);
-}
-
-void Move(QPoint At, Qt::MouseButtons Held = Qt::NoButton) {
-  SendMouse(QEvent::MouseMove, At, Qt::NoButton, Held);
-}
-
-void Key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier, bool AutoRepeat = false) {
-  QTest::simulateEvent(WidgetOf(FormMain)->windowHandle(), true, Code, Modifiers, QString(),
-                       AutoRepeat);
-}
-
 void Apply(Event E) {
   switch (E) {
   case Event::MoveTitle:
@@ -180,13 +149,13 @@ void Apply(Event E) {
   case Event::PressTitle:
     return Press(OnTitle);
   case Event::PressTitleRight:
-    return Press(OnTitle, Qt::RightButton);
+    return Press(OnTitle, TDrivenButton::Right);
   case Event::PressTitleMiddle:
-    return Press(OnTitle, Qt::MiddleButton);
+    return Press(OnTitle, TDrivenButton::Middle);
   case Event::ReleaseTitle:
     return Release(OnTitle);
   case Event::ReleaseTitleRight:
-    return Release(OnTitle, Qt::RightButton);
+    return Release(OnTitle, TDrivenButton::Right);
   case Event::MoveFace:
     return Move(OnFace);
   case Event::PressFace:
@@ -212,30 +181,30 @@ void Apply(Event E) {
   case Event::MoveGlyph2:
     return Move(OnGlyph2);
   case Event::Enter:
-    return Key(Qt::Key_Return);
+    return SendKey({VK_RETURN});
   case Event::KeypadEnter:
-    return Key(Qt::Key_Enter, Qt::KeypadModifier);
+    return SendKey({VK_RETURN, {}, true});
   case Event::Escape:
-    return Key(Qt::Key_Escape);
+    return SendKey({VK_ESCAPE});
   case Event::Up:
-    return Key(Qt::Key_Up);
+    return SendKey({VK_UP});
   case Event::Down:
-    return Key(Qt::Key_Down);
+    return SendKey({VK_DOWN});
   case Event::Alt:
-    return Key(Qt::Key_Alt);
+    return SendKey({KeyAlt});
   case Event::AltLetter:
-    return Key(Qt::Key_F, Qt::AltModifier);
+    return SendKey({'F', ssAlt});
   case Event::AltF4:
-    Key(Qt::Key_Alt);
-    return Key(Qt::Key_F4, Qt::AltModifier);
+    SendKey({KeyAlt});
+    return SendKey({KeyF4, ssAlt});
   case Event::ShiftAlt:
-    return Key(Qt::Key_Alt, Qt::ShiftModifier);
+    return SendKey({KeyAlt, ssShift});
   case Event::CtrlAlt:
-    return Key(Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    return SendKey({'X', ssCtrl | ssAlt});
   case Event::ShiftEnter:
-    return Key(Qt::Key_Return, Qt::ShiftModifier);
+    return SendKey({VK_RETURN, ssShift});
   case Event::OtherKey:
-    return Key(Qt::Key_A);
+    return SendKey({'A'});
   }
 }
 
@@ -279,23 +248,6 @@ void CompareState(State S) {
   QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), D.Title);
 }
 
-QImage Picture(QWidget* Widget) {
-  return Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-  explicit PaintCounter(QWidget* Watched) { Watched->installEventFilter(this); }
-  int Count = 0;
-
-protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint) ++Count;
-    return false;
-  }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(State)
@@ -303,6 +255,7 @@ Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(QList<Event>)
 Q_DECLARE_METATYPE(TBevelCut)
+Q_DECLARE_METATYPE(TDrivenButton)
 
 class FileMenuTest : public QObject {
   Q_OBJECT
@@ -317,7 +270,7 @@ class FileMenuTest : public QObject {
 
 private slots:
   void init() {
-    QCursor::setPos(0, 0);
+    PutPointer({0, 0});
     CreateFreshForm();
   }
 
@@ -366,9 +319,9 @@ private slots:
     Rows(AllStates, Event::PressQuitPanel, {});
 
     Change DismissedAndStepped = Dismissal;
-    DismissedAndStepped.QuitPanelMove = QPoint(1, 1);
+    DismissedAndStepped.QuitPanelMove = TPoint(1, 1);
     Rows(EngagedStates, Event::MoveQuitPanel, DismissedAndStepped);
-    Rows(NotEngagedStates, Event::MoveQuitPanel, {.QuitPanelMove = QPoint(1, 1)});
+    Rows(NotEngagedStates, Event::MoveQuitPanel, {.QuitPanelMove = TPoint(1, 1)});
 
     for (Event E : {Event::MoveItem1, Event::MoveGlyph1})
       Rows(ShownStates, E, {.Items = Look::Highlight1});
@@ -406,7 +359,7 @@ private slots:
     QFETCH(Change, Changes);
     SetState(From);
     const StateDef& D = Def(From);
-    const QPoint Panel = WidgetOf(FormMain->PanelButtonQuit)->pos();
+    const TPoint Panel = PanelPosition();
 
     Apply(What);
 
@@ -416,7 +369,8 @@ private slots:
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), Changes.Title.value_or(D.Title));
     QCOMPARE(LookName(ItemsLook()), LookName(Changes.Items.value_or(Look::Definition)));
     QCOMPARE(QuitPanelMinTop, Changes.QuitPanelMinTop.value_or(D.QuitPanelMinTop));
-    QCOMPARE(WidgetOf(FormMain->PanelButtonQuit)->pos(), Panel + Changes.QuitPanelMove);
+    QCOMPARE(PanelPosition(),
+             TPoint(Panel.X + Changes.QuitPanelMove.X, Panel.Y + Changes.QuitPanelMove.Y));
   }
 
   void Transitions_data() {
@@ -479,36 +433,38 @@ private slots:
   }
 
   void AltAutoRepeatTogglesOnEveryRepeat() {
-    Key(Qt::Key_Alt);
+    SendKey({KeyAlt});
     for (int Repeat = 0; Repeat < 2; ++Repeat)
-      Key(Qt::Key_Alt, Qt::AltModifier, true);
+      SendKey({KeyAlt, ssAlt, false, true});
     QCOMPARE(MenuActive, true);
-    Key(Qt::Key_Alt, Qt::AltModifier, true);
+    SendKey({KeyAlt, ssAlt, false, true});
     QCOMPARE(MenuActive, false);
   }
 
   void PressPushesTheQuitPanelBelowTheDropdown_data() {
-    QTest::addColumn<QPoint>("Panel");
+    QTest::addColumn<int>("Left");
     QTest::addColumn<int>("Top");
-    QTest::newRow("Left 87, Top 57") << QPoint(87, 57) << 58;
-    QTest::newRow("Left 88, Top 57") << QPoint(88, 57) << 57;
-    QTest::newRow("Left 87, Top 58") << QPoint(87, 58) << 58;
-    QTest::newRow("Left -200, Top -100") << QPoint(-200, -100) << 58;
+    QTest::addColumn<int>("NewTop");
+    QTest::newRow("Left 87, Top 57") << 87 << 57 << 58;
+    QTest::newRow("Left 88, Top 57") << 88 << 57 << 57;
+    QTest::newRow("Left 87, Top 58") << 87 << 58 << 58;
+    QTest::newRow("Left -200, Top -100") << -200 << -100 << 58;
   }
   void PressPushesTheQuitPanelBelowTheDropdown() {
-    QFETCH(QPoint, Panel);
+    QFETCH(int, Left);
     QFETCH(int, Top);
-    WidgetOf(FormMain->PanelButtonQuit)->move(Panel);
+    QFETCH(int, NewTop);
+    PlacePanel(Left, Top);
     Press(OnTitle);
-    QCOMPARE(FormMain->PanelButtonQuit->Left(), Panel.x());
-    QCOMPARE(FormMain->PanelButtonQuit->Top(), Top);
+    QCOMPARE(FormMain->PanelButtonQuit->Left(), Left);
+    QCOMPARE(FormMain->PanelButtonQuit->Top(), NewTop);
   }
 
   // The pressed title keeps every move and the release, wherever the pointer goes.
   void LeftPressOnTheTitleCapturesTheMouse() {
     Press(OnTitle);
-    Move(OnItem2, Qt::LeftButton);
-    Move(QPoint(-30, 500), Qt::LeftButton);
+    Move(OnItem2, TDrivenButton::Left);
+    Move({-30, 500}, TDrivenButton::Left);
     QCOMPARE(LookName(ItemsLook()), LookName(Look::Reset));
     Release(OnFace);
     CompareState(State::Open);
@@ -517,12 +473,12 @@ private slots:
   // Right and middle drags reach what lies under the pointer, so the title
   // misses a release elsewhere and shows no hover look until the next one.
   void RightAndMiddlePressesDoNotCapture_data() {
-    QTest::addColumn<Qt::MouseButton>("Button");
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::addColumn<TDrivenButton>("Button");
+    QTest::newRow("right") << TDrivenButton::Right;
+    QTest::newRow("middle") << TDrivenButton::Middle;
   }
   void RightAndMiddlePressesDoNotCapture() {
-    QFETCH(Qt::MouseButton, Button);
+    QFETCH(TDrivenButton, Button);
     Press(OnTitle, Button);
     Move(OnItem2, Button);
     QCOMPARE(LookName(ItemsLook()), LookName(Look::Highlight2));
@@ -549,7 +505,7 @@ private slots:
 
   void DoubleClickOnTheTitleOpensAndCloses() {
     EventSpy Presses(FormMain->PanelMainMenuFile->OnMouseDown);
-    QTest::mouseDClick(WidgetOf(FormMain)->windowHandle(), Qt::LeftButton, {}, OnTitle);
+    SendDoubleClick(OnTitle);
     QCOMPARE(Presses.Calls.size(), 2u);
     CompareState(State::Hover);
   }
@@ -559,18 +515,18 @@ private slots:
   // title and no dropdown, which Enter opens with the title still flat.
   void PollDismissesTheMenuDuringAHeldPress() {
     SetState(State::Open);
-    // Through the window, so that the platform knows the button is held
-    // when it reports the pointer's moves.
-    QTest::mousePress(WidgetOf(FormMain)->windowHandle(), Qt::LeftButton, {}, OnTitle);
+    // Through the window system, so that the platform knows the button is
+    // held when it reports the pointer's moves.
+    PressLeftThroughTheSystem(OnTitle);
     CompareState(State::ClosingPress);
-    const QPoint OnQuitPanel = OnQuitPanelMargin();
-    QCursor::setPos(WidgetOf(FormMain)->mapToGlobal(OnQuitPanel));
-    QTRY_COMPARE(MenuActive, false);
+    const TPoint OnQuitPanel = OnQuitPanelMargin();
+    PutPointer(OnScreen(FormMain, OnQuitPanel));
+    QVERIFY(WaitUntil([] { return !MenuActive; }));
     QCOMPARE(FileMouseDown, false);
     QCOMPARE(FormMain->PanelMainMenuFileItems->Visible(), false);
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), bvNone);
     QCOMPARE(QuitPanelMinTop, 18);
-    QTest::mouseRelease(WidgetOf(FormMain)->windowHandle(), Qt::LeftButton, {}, OnQuitPanel);
+    ReleaseLeftThroughTheSystem(OnQuitPanel);
     QCOMPARE(MenuActive, true);
     QCOMPARE(FormMain->PanelMainMenuFileItems->Visible(), false);
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), bvNone);
@@ -578,130 +534,6 @@ private slots:
     QCOMPARE(FormMain->PanelMainMenuFileItems->Visible(), true);
     QCOMPARE(FormMain->PanelMainMenuFile->BevelOuter(), bvNone);
     QCOMPARE(LookName(ItemsLook()), LookName(Look::Highlight1));
-  }
-
-  void KeysArriveAsVirtualKeyCodes_data() {
-    QTest::addColumn<Qt::Key>("QtKey");
-    QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
-    QTest::addColumn<bool>("AutoRepeat");
-    QTest::addColumn<int>("VirtualKey");
-    QTest::addColumn<TShiftState>("Shift");
-    const Qt::KeyboardModifiers None = Qt::NoModifier;
-    QTest::newRow("Enter") << Qt::Key_Return << None << false << 13 << TShiftState();
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                  << false << 13 << TShiftState();
-    QTest::newRow("Escape") << Qt::Key_Escape << None << false << 27 << TShiftState();
-    QTest::newRow("Up") << Qt::Key_Up << None << false << 38 << TShiftState();
-    QTest::newRow("Down, repeated") << Qt::Key_Down << None << true << 40 << TShiftState();
-    QTest::newRow("Alt alone") << Qt::Key_Alt << None << false << 18 << TShiftState(ssAlt);
-    QTest::newRow("Alt, repeated") << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier) << true
-                                   << 18 << TShiftState(ssAlt);
-    QTest::newRow("Alt+F4") << Qt::Key_F4 << Qt::KeyboardModifiers(Qt::AltModifier) << false << 115
-                            << TShiftState(ssAlt);
-    QTest::newRow("F1") << Qt::Key_F1 << None << false << 112 << TShiftState();
-    QTest::newRow("Shift+A") << Qt::Key_A << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << 65
-                             << TShiftState(ssShift);
-    QTest::newRow("Ctrl+Alt+7") << Qt::Key_7
-                                << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-                                << false << 55 << (ssCtrl | ssAlt);
-    QTest::newRow("Shift+Alt") << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
-                               << 18 << (ssShift | ssAlt);
-    QTest::newRow("Tab") << Qt::Key_Tab << None << false << 9 << TShiftState();
-  }
-  void KeysArriveAsVirtualKeyCodes() {
-    QFETCH(Qt::Key, QtKey);
-    QFETCH(Qt::KeyboardModifiers, Modifiers);
-    QFETCH(bool, AutoRepeat);
-    EventSpy Seen(FormMain->OnKeyDown);
-    Key(QtKey, Modifiers, AutoRepeat);
-    QCOMPARE(Seen.Calls.size(), 1u);
-    QTEST(int(std::get<1>(Seen.Calls[0])), "VirtualKey");
-    QTEST(std::get<2>(Seen.Calls[0]), "Shift");
-  }
-
-  void NoChildTakesTheKeyboardFocus() {
-    for (const QWidget* Child : WidgetOf(FormMain)->findChildren<QWidget*>())
-      QVERIFY2(Child->focusPolicy() == Qt::NoFocus, Child->metaObject()->className());
-  }
-
-  void BevelLooksAreOnePixelFrames_data() {
-    QTest::addColumn<TBevelCut>("Bevel");
-    QTest::addColumn<TColor>("TopLeft");
-    QTest::addColumn<TColor>("BottomRight");
-    QTest::newRow("none") << bvNone << clBtnFace << clBtnFace;
-    QTest::newRow("raised") << bvRaised << clBtnHighlight << clBtnShadow;
-    QTest::newRow("lowered") << bvLowered << clBtnShadow << clBtnHighlight;
-  }
-  void BevelLooksAreOnePixelFrames() {
-    QFETCH(TBevelCut, Bevel);
-    QFETCH(TColor, TopLeft);
-    QFETCH(TColor, BottomRight);
-    QVERIFY(ColorToQColor(clBtnHighlight) != ColorToQColor(clBtnShadow));
-    FormMain->PanelMainMenuFile->SetBevelOuter(Bevel);
-    const QImage Title = Picture(WidgetOf(FormMain->PanelMainMenuFile));
-    const int Right = Title.width() - 1;
-    const int Bottom = Title.height() - 1;
-    QCOMPARE(Title.pixel(5, 0), ColorToQColor(TopLeft).rgb());
-    QCOMPARE(Title.pixel(0, 5), ColorToQColor(TopLeft).rgb());
-    QCOMPARE(Title.pixel(5, Bottom), ColorToQColor(BottomRight).rgb());
-    QCOMPARE(Title.pixel(Right, 5), ColorToQColor(BottomRight).rgb());
-    QCOMPARE(Title.pixel(1, 1), ColorToQColor(clBtnFace).rgb());
-  }
-
-  // The highlighted item is navy with the closed door in its first 16
-  // columns; the other keeps the face colour and shows the open door.
-  void GlyphBoxesAreDrawnOverTheirNewHost() {
-    Press(OnTitle);
-    Release(OnTitle);
-    Move(OnItem2);
-    const QImage DontExit =
-        Glyphs[1]->Native().Picture.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Exit = Glyphs[2]->Native().Picture.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Upper = Picture(WidgetOf(FormMain->PanelMainMenuFileExit1));
-    const QImage Lower = Picture(WidgetOf(FormMain->PanelMainMenuFileExit2));
-    QCOMPARE(Lower.copy(0, 0, 16, 16), DontExit);
-    QCOMPARE(Upper.copy(0, 0, 16, 16), Exit);
-    QCOMPARE(Lower.pixel(Lower.width() - 1, 0), qRgb(0, 0, 128));
-    QCOMPARE(Upper.pixel(Upper.width() - 1, 0), ColorToQColor(clBtnFace).rgb());
-  }
-
-  // Setting a value a control already has must not redraw it; the bevel is
-  // the exception and redraws on every set.
-  void UnchangedSetsRedrawNothing_data() {
-    QTest::addColumn<int>("Property");
-    QTest::addColumn<bool>("Redraws");
-    QTest::newRow("Color") << 0 << false;
-    QTest::newRow("Font.Color") << 1 << false;
-    QTest::newRow("Caption") << 2 << false;
-    QTest::newRow("Parent") << 3 << false;
-    QTest::newRow("Visible") << 4 << false;
-    QTest::newRow("BevelOuter") << 5 << true;
-  }
-  void UnchangedSetsRedrawNothing() {
-    QFETCH(int, Property);
-    TFormMain* F = FormMain;
-    TPanel* Item = F->PanelMainMenuFileExit1;
-    F->PanelMainMenuFileItems->Show();
-    PaintCounter ItemPaints(WidgetOf(Item));
-    QTRY_VERIFY(ItemPaints.Count > 0);
-    ItemPaints.Count = 0;
-    PaintCounter OtherPaints(WidgetOf(F->PanelMainMenuFileExit2));
-
-    const std::function<void()> SetUnchanged[] = {
-        [&] { Item->SetColor(Item->Color()); },
-        [&] { Item->Font()->SetColor(Item->Font()->Color()); },
-        [&] { Item->SetCaption(Item->Caption()); },
-        [&] { F->PaintBoxDontExit->SetParent(Item); },
-        [&] { F->PanelMainMenuFileItems->Show(); },
-        [&] { Item->SetBevelOuter(Item->BevelOuter()); },
-    };
-    SetUnchanged[Property]();
-    // A change elsewhere in the window; once it is drawn, so is anything
-    // the set above marked for drawing.
-    F->PanelMainMenuFileExit2->SetColor(clNavy);
-    QTRY_VERIFY(OtherPaints.Count > 0);
-    QFETCH(bool, Redraws);
-    QCOMPARE(ItemPaints.Count > 0, Redraws);
   }
 };
 

@@ -12,6 +12,11 @@
 #include <type_traits>
 #include <vector>
 
+// How a failed comparison shows a point.
+inline char* toString(const TPoint& Point) {
+  return QTest::toString(QStringLiteral("(%1, %2)").arg(Point.X).arg(Point.Y));
+}
+
 // The window's flags and measures, to read or to assign as a whole.
 inline auto WindowFlagsAndMeasures() {
   return std::tie(AllowClose, FileMouseDown, MenuActive, FormAboveMinSize, QuitPanelWidth,
@@ -38,7 +43,7 @@ inline void CreateFreshForm() {
   ResetWindowState();
   Application->CreateForm(FormMain);
   FormMain->Show();
-  QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(FormMain)));
+  QVERIFY(WaitUntilShown());
 }
 
 // Sizes the client area, which centres the quit panel again.

@@ -4,6 +4,7 @@
 
 #include "FormFixture.h"
 #include "Locale.h"
+#include "QtNative.h"
 #include "UnitLocaleGate.h"
 
 #include <limits>

@@ -6,10 +6,7 @@
 
 #include "FormFixture.h"
 
-#include <QCursor>
 #include <QRandomGenerator>
-#include <QSignalSpy>
-#include <QWindow>
 #include <cstdlib>
 
 namespace {
@@ -27,10 +24,6 @@ TObject* SenderOf(TCaller Caller) {
     return FormMain;
   }
   return nullptr;
-}
-
-QPoint PanelPosition() {
-  return {FormMain->PanelButtonQuit->Left(), FormMain->PanelButtonQuit->Top()};
 }
 
 bool InCorner(int Left, int Top) {
@@ -124,7 +117,7 @@ private slots:
 
     FormMain->PanelButtonQuitOnMouseMove(SenderOf(Caller), TShiftState(), X, Y);
 
-    QCOMPARE(PanelPosition(), QPoint(NewLeft, NewTop));
+    QCOMPARE(PanelPosition(), TPoint(NewLeft, NewTop));
     QCOMPARE(QuitPanelMinTop, NewMinTop);
     QCOMPARE(MenuActive, false);
     QCOMPARE(FileMouseDown, false);
@@ -174,11 +167,11 @@ private slots:
     QFETCH(int, NewTop);
     PlacePanel(Left, Top);
     FormAboveMinSize = AboveMinSize;
-    QCursor::setPos(WidgetOf(FormMain->PanelButtonQuit)->mapToGlobal(QPoint(X, Y)));
+    PutPointer(OnScreen(FormMain->PanelButtonQuit, {X, Y}));
 
     FormMain->TimerMousePosOnTimer(FormMain->TimerMousePos);
 
-    QCOMPARE(PanelPosition(), QPoint(NewLeft, NewTop));
+    QCOMPARE(PanelPosition(), TPoint(NewLeft, NewTop));
   }
 
   void WindowForwardsMovesInsideThePanel_data() {
@@ -204,7 +197,7 @@ private slots:
 
     FormMain->FormMainOnMouseMove(FormMain, TShiftState(), X, Y);
 
-    QCOMPARE(PanelPosition(), QPoint(NewLeft, NewTop));
+    QCOMPARE(PanelPosition(), TPoint(NewLeft, NewTop));
   }
 
   void WindowMoveRecordsASizeAboveTheMinimum_data() {
@@ -276,7 +269,7 @@ private slots:
     EventSpy Panel(FormMain->PanelButtonQuit->OnMouseMove);
     EventSpy Window(FormMain->OnMouseMove);
 
-    QTest::mouseMove(WidgetOf(FormMain)->windowHandle(), QPoint(300 + X, 200 + Y));
+    SendMouse(TMouseInput::Move, {300 + X, 200 + Y}, TDrivenButton::None, TDrivenButton::None);
 
     QCOMPARE(int(Panel.Calls.size()), PanelMoves);
     QCOMPARE(int(Window.Calls.size()), WindowMoves);
@@ -284,7 +277,7 @@ private slots:
       QCOMPARE(std::get<2>(Panel.Calls[0]), X);
       QCOMPARE(std::get<3>(Panel.Calls[0]), Y);
     }
-    QCOMPARE(PanelPosition(), QPoint(NewLeft, NewTop));
+    QCOMPARE(PanelPosition(), TPoint(NewLeft, NewTop));
   }
 
   // The general rules keep a panel that starts in the band inside it, and
@@ -317,7 +310,7 @@ private slots:
 
       FormMain->PanelButtonQuitOnMouseMove(SenderOf(Caller), TShiftState(), X, Y);
 
-      const QPoint After = PanelPosition();
+      const TPoint After = PanelPosition();
       const QByteArray Case = QStringLiteral("panel (%1, %2), limit %3, pointer (%4, %5), step %6")
                                   .arg(Left)
                                   .arg(Top)
@@ -326,9 +319,9 @@ private slots:
                                   .arg(Y)
                                   .arg(Step)
                                   .toLatin1();
-      QVERIFY2(0 <= After.x() && After.x() <= Right, Case);
-      QVERIFY2(QuitPanelMinTop <= After.y() && After.y() <= Bottom, Case);
-      QVERIFY2(std::abs(After.x() - Left) <= Step && std::abs(After.y() - Top) <= Step, Case);
+      QVERIFY2(0 <= After.X && After.X <= Right, Case);
+      QVERIFY2(QuitPanelMinTop <= After.Y && After.Y <= Bottom, Case);
+      QVERIFY2(std::abs(After.X - Left) <= Step && std::abs(After.Y - Top) <= Step, Case);
     }
   }
 };

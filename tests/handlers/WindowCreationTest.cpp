@@ -3,6 +3,7 @@
 // measures its creation captures. Run once per desktop size.
 
 #include "FormFixture.h"
+#include "QtNative.h"
 #include "Screen.h"
 
 #include <QCursor>

@@ -3,6 +3,7 @@
 // the menu dismissal.
 
 #include "FormFixture.h"
+#include "QtNative.h"
 
 #include <QWindow>
 

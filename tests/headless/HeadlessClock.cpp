@@ -63,6 +63,8 @@ void TickSoon(TTimerNative& Timer) {
   });
 }
 
+void Headless::Post(std::function<void()> Call) { Posted.push_back(std::move(Call)); }
+
 void Headless::HandlePosted() {
   while (!Posted.empty()) {
     const std::function<void()> Next = std::move(Posted.front());

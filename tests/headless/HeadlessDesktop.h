@@ -8,6 +8,7 @@
 #include "ScreenPort.h"
 
 #include <cstdint>
+#include <functional>
 
 class TForm;
 
@@ -21,9 +22,16 @@ void AdvanceClock(int Milliseconds);
 void HandlePosted();
 
 // Puts the pointer at Where on the screen. The form whose client area lies
-// under it has a mouse move, and whoever listens to every motion hears of
-// it.
-void MovePointer(TPoint Where);
+// under it has a mouse move, with Held held, and whoever listens to every
+// motion hears of it.
+void MovePointer(TPoint Where, TShiftState Held = TShiftState());
+
+// Puts the pointer at Where on the screen at once, and has the window system
+// tell of the move, as MovePointer does, once what is posted is handled.
+void MovePointerLater(TPoint Where, TShiftState Held = TShiftState());
+
+// Has Call run when what is posted is handled, after what is posted already.
+void Post(std::function<void()> Call);
 
 // Presses or releases a button of the pointer where it is, outside the
 // program's windows; whoever listens for buttons hears of it.

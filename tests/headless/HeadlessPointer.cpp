@@ -23,6 +23,20 @@ void Report() {
   Headless::HandlePosted();
 }
 
+// The form whose client area lies under Where has a mouse move, and whoever
+// listens to every motion hears of it.
+void TellOfMove(TPoint Where, TShiftState Held) {
+  if (TForm* Form = Headless::FormUnder(Where)) {
+    TMouseInput Input;
+    Input.Shift = Held;
+    Input.Client = Form->ScreenToClient(Where);
+    Input.OnScreen = Where;
+    ReportMouse(*Form, Input);
+  }
+  if (Headless::Listening() == TListenFor::EveryMotion) Report();
+  Headless::HandlePosted();
+}
+
 } // namespace
 
 struct TMouseNative final : TMotionWatch {
@@ -50,17 +64,18 @@ std::optional<TPointerReading> ReadCursorPos(TMouseNative&) {
   return TPointerReading{Pointer, ButtonHeld};
 }
 
-void Headless::MovePointer(TPoint Where) {
+void Headless::MovePointer(TPoint Where, TShiftState Held) {
   if (Where == Pointer) return;
   Pointer = Where;
-  if (TForm* Form = FormUnder(Where)) {
-    TMouseInput Input;
-    Input.Client = Form->ScreenToClient(Where);
-    Input.OnScreen = Where;
-    ReportMouse(*Form, Input);
-  }
-  if (Listening() == TListenFor::EveryMotion) Report();
-  HandlePosted();
+  TellOfMove(Where, Held);
+}
+
+void Headless::MovePointerLater(TPoint Where, TShiftState Held) {
+  if (Where == Pointer) return;
+  Pointer = Where;
+  Post([Where, Held] {
+    if (Pointer == Where) TellOfMove(Where, Held);
+  });
 }
 
 void Headless::HoldButton(bool Held) {
