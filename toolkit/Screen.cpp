@@ -26,7 +26,8 @@ bool TMouse::SeesEveryMotion() const {
 // place the form saw it is the best answer there is, and before the form has
 // seen it there is none: the platform's answer then is no place on the screen.
 std::optional<TPoint> TMouse::CursorPos() const {
-  if (PointerKnownOnlyFromWindows()) return LastSeen;
+  if (Held) return *Held;
+  if (PointerKnownOnlyFromWindows()) return Seen;
   const std::optional<TPointerReading> Reading = ReadCursorPos(*NativeValue);
   if (!Reading) return std::nullopt;
   return Reading->Where;

@@ -6,6 +6,7 @@
 #include "Types.h"
 
 #include <optional>
+#include <utility>
 
 class TScreen {
 public:
@@ -36,14 +37,25 @@ public:
 
   // Where the program's windows last saw the pointer, in screen coordinates;
   // all that Wayland tells a program.
-  void NoteSeen(TPoint Where) { LastSeen = Where; }
+  void NoteSeen(TPoint Where) { Seen = Where; }
+  std::optional<TPoint> LastSeen() const { return Seen; }
+
+  // While a timer ticks, the reading its poll took as the tick began (see
+  // SleepingPoll.h): CursorPos answers with it, so that the window system is
+  // asked once a tick. Holding one returns what was held before, for the
+  // tick to restore as it ends: a tick in a message box's loop may run
+  // inside another.
+  using THeldReading = std::optional<std::optional<TPoint>>;
+  THeldReading HoldReading(std::optional<TPoint> Where) { return std::exchange(Held, Where); }
+  void RestoreReading(const THeldReading& Before) { Held = Before; }
 
   TNative& Native() const { return *NativeValue; }
 
 private:
   bool WatchReportsEveryMotion() const;
 
-  std::optional<TPoint> LastSeen;
+  std::optional<TPoint> Seen;
+  THeldReading Held;
   TNativePtr<TNative> NativeValue;
 };
 

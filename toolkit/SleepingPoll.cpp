@@ -14,9 +14,9 @@ namespace {
 // The toolkit whose timers never sleep, for the test that compares the
 // sleeping poll with a plain one, is built with TOUGHLUCK_TIMERS_NEVER_SLEEP.
 #ifdef TOUGHLUCK_TIMERS_NEVER_SLEEP
-constexpr bool MaySleep = false;
+constexpr bool MaySleepAtAll = false;
 #else
-constexpr bool MaySleep = true;
+constexpr bool MaySleepAtAll = true;
 #endif
 
 std::vector<TSleeper*> Asleep;
@@ -44,37 +44,53 @@ class TWaker final : public TSleeper {
   }
 } Waker;
 
-// Reads the pointer, and whether that has learned something: found it
-// elsewhere than the reading before, unless out of sight both times. Where
-// a program learns of the pointer only over its own windows, the reading is
-// where they last saw it.
-bool PointerMoved() {
+// A reading of the pointer: where it is, and whether out of sight. Where a
+// program learns of the pointer only over its own windows, where they last
+// saw it.
+struct TReading {
   std::optional<TPoint> Where;
   bool OutOfSight = false;
-  if (PointerKnownOnlyFromWindows()) {
-    Where = Mouse->CursorPos();
-  } else if (const std::optional<TPointerReading> Reading = ReadCursorPos(Mouse->Native())) {
-    Where = Reading->Where;
-    // Only a timer that may sleep while motion anywhere is reported has a
-    // use for it.
-    TMotionWatch* MotionWatch = Watch();
-    OutOfSight = !Reading->ButtonHeld && MotionWatch && MotionWatch->ReportsEveryMotion() &&
-                 PointerOutOfSight(Reading->Where);
-  }
-  const bool Moved = Where != LastRead && !(OutOfSight && LastOutOfSight);
-  LastRead = Where;
-  LastOutOfSight = OutOfSight;
+};
+
+TReading ReadPointer() {
+  if (PointerKnownOnlyFromWindows()) return {Mouse->LastSeen(), false};
+  const std::optional<TPointerReading> Reading = ReadCursorPos(Mouse->Native());
+  if (!Reading) return {};
+  // Only a timer that may sleep while motion anywhere is reported has a use
+  // for it.
+  TMotionWatch* MotionWatch = Watch();
+  return {Reading->Where, !Reading->ButtonHeld && MotionWatch &&
+                              MotionWatch->ReportsEveryMotion() &&
+                              PointerOutOfSight(Reading->Where)};
+}
+
+// Whether a reading has learned something: found the pointer elsewhere
+// than the reading before, unless out of sight both times.
+bool Learned(const TReading& Reading) {
+  const bool Moved = Reading.Where != LastRead && !(Reading.OutOfSight && LastOutOfSight);
+  LastRead = Reading.Where;
+  LastOutOfSight = Reading.OutOfSight;
   return Moved;
 }
 
 } // namespace
 
-TTickMark MarkTick() { return {ActivityCount()}; }
+// A timer that cannot sleep has no use for a reading of its own.
+TTickWatch::TTickWatch()
+    : ActivityBefore(ActivityCount()),
+      MaySleep(MaySleepAtAll && Mouse && Mouse->SeesEveryMotion()) {
+  if (!MaySleep) return;
+  const TReading Reading = ReadPointer();
+  PointerMoved = Learned(Reading);
+  HeldBefore = Mouse->HoldReading(Reading.Where);
+}
 
-bool TickChangedNothing(TTickMark Mark) {
-  if (!Mouse) return false;
-  const bool Moved = PointerMoved();
-  return MaySleep && !Moved && ActivityCount() == Mark.Activity && Mouse->SeesEveryMotion();
+TTickWatch::~TTickWatch() {
+  if (MaySleep) Mouse->RestoreReading(HeldBefore);
+}
+
+bool TTickWatch::ChangedNothing() const {
+  return MaySleep && !PointerMoved && ActivityCount() == ActivityBefore;
 }
 
 void SleepPoll(TSleeper& Timer) {
@@ -83,7 +99,7 @@ void SleepPoll(TSleeper& Timer) {
   ListenForSleepers();
   // The pointer may have moved between the reading and the start of
   // listening, unheard: a reading made once listening has begun finds it.
-  if (PointerMoved()) NoteActivity();
+  if (Learned(ReadPointer())) NoteActivity();
 }
 
 void StopSleepingPoll(TSleeper& Timer) {

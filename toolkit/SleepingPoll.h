@@ -3,7 +3,7 @@
 // whole screen meanwhile.
 //
 // A tick has changed nothing when nothing happened while it ran (Activity.h)
-// and the pointer, read after it, is where the reading after the tick before
+// and the pointer, read as it began, is where the reading at the tick before
 // found it: a handler's tick depends only on the pointer and on the state
 // that events change, so the next tick would change nothing either. Its
 // timer then sleeps until something happens. Where the pointer may move
@@ -18,19 +18,30 @@
 #pragma once
 
 #include "Activity.h"
+#include "Screen.h"
 
 #include <cstdint>
 
-// What had happened when a tick began.
-struct TTickMark {
-  std::uint64_t Activity = 0;
+// Watches one tick, from its start to its end. Where its timer may sleep,
+// it reads the pointer as the tick begins and holds that reading for the
+// tick (TMouse::HoldReading), so that the handler that reads the pointer
+// costs the window system no second question.
+class TTickWatch {
+public:
+  TTickWatch();
+  ~TTickWatch();
+  TTickWatch(const TTickWatch&) = delete;
+  TTickWatch& operator=(const TTickWatch&) = delete;
+
+  // Whether the tick has changed nothing so far, so that its timer may sleep.
+  bool ChangedNothing() const;
+
+private:
+  std::uint64_t ActivityBefore;
+  bool MaySleep;
+  bool PointerMoved = true;
+  TMouse::THeldReading HeldBefore;
 };
-
-TTickMark MarkTick();
-
-// Reads the pointer after a tick that began at Mark: whether the tick
-// changed nothing, so that its timer may sleep.
-bool TickChangedNothing(TTickMark Mark);
 
 // Timer sleeps until the next activity, or until StopSleepingPoll; where
 // the pointer has moved meanwhile, that wakes it at once.

@@ -35,9 +35,9 @@ void TTimer::Restart() {
 }
 
 void TTimer::Tick() {
-  const TTickMark Mark = MarkTick();
+  const TTickWatch Watch;
   OnTimer(this);
-  if (!TickChangedNothing(Mark) || !EnabledValue) return;
+  if (!Watch.ChangedNothing() || !EnabledValue) return;
   StopTimer(*NativeValue);
   Asleep = true;
   SleepPoll(*this);

@@ -57,6 +57,9 @@ void SetFormsCovered(bool Covered);
 std::uint64_t Ticks();
 std::uint64_t PointerReports();
 
+// How often the program has asked where the pointer is.
+std::uint64_t PointerReadings();
+
 // The show command the program was started with from now on; none unless a
 // test says otherwise.
 void SetStartShowCommand(int Command);

@@ -15,6 +15,7 @@ bool ButtonHeld = false;
 bool ReportsMotion = true;
 TListenFor ListeningFor = TListenFor::EveryMotion;
 std::uint64_t ReportCount = 0;
+std::uint64_t ReadingCount = 0;
 std::optional<TPoint> UnheardMove;
 
 void Report() {
@@ -61,6 +62,7 @@ bool PointerKnownOnlyFromWindows() { return false; }
 TMotionWatch* MotionWatch(TMouseNative& Mouse) { return &Mouse; }
 
 std::optional<TPointerReading> ReadCursorPos(TMouseNative&) {
+  ++ReadingCount;
   return TPointerReading{Pointer, ButtonHeld};
 }
 
@@ -90,3 +92,5 @@ void Headless::SetReportsEveryMotion(bool Reports) { ReportsMotion = Reports; }
 TListenFor Headless::Listening() { return ReportsMotion ? ListeningFor : TListenFor::Nothing; }
 
 std::uint64_t Headless::PointerReports() { return ReportCount; }
+
+std::uint64_t Headless::PointerReadings() { return ReadingCount; }

@@ -97,6 +97,26 @@ private slots:
     QVERIFY(ListeningToEveryMotion());
   }
 
+  // A tick whose handler reads the pointer asks the window system where it
+  // is once, whether the timer may sleep or not: the handler reads what the
+  // tick's own reading found.
+  void ATickAsksWhereThePointerIsOnce_data() {
+    QTest::addColumn<bool>("MaySleep");
+    QTest::newRow("where it may sleep") << true;
+    QTest::newRow("where it never sleeps") << false;
+  }
+  void ATickAsksWhereThePointerIsOnce() {
+    QFETCH(bool, MaySleep);
+    Headless::SetReportsEveryMotion(MaySleep);
+    int Step = 0;
+    Run->NewPoll([&] { Headless::MovePointer({1500 + ++Step % 2, 900}); });
+    const std::uint64_t Ticks = Headless::Ticks();
+    const std::uint64_t Readings = Headless::PointerReadings();
+    Headless::AdvanceClock(1000);
+    QCOMPARE(Headless::Ticks() - Ticks, 100u);
+    QCOMPARE(Headless::PointerReadings() - Readings, 100u);
+  }
+
   // A motion that comes between the tick's reading and the start of
   // listening is not lost.
   void AMotionJustBeforeListeningWakesIt() {

@@ -27,8 +27,9 @@ bool HandleMessagesOrWait(TApplication::TNative& Native);
 // button's identifier. Until then the box's loop runs: timers tick
 // (ReportTick), paintings and window events are reported, Owner takes no
 // input, and a request to close Owner is reported (ReportCloseRequest nests
-// it) or dropped, as the platform does. A box shown while another is up stands above that
-// one and blocks it in turn, so that the boxes are answered from the top.
+// it) or dropped, as the platform does. A box shown while another is up
+// stands above that one and blocks it in turn, so that the boxes are
+// answered from the top.
 int ShowMessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags, TForm* Owner);
 
 // The show command the process was started with (SW_SHOWMAXIMIZED ...), or
