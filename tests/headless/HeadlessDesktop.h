@@ -22,12 +22,13 @@ void AdvanceClock(int Milliseconds);
 void HandlePosted();
 
 // Puts the pointer at Where on the screen. The form whose client area lies
-// under it has a mouse move, with Held held, and whoever listens to every
-// motion hears of it.
-void MovePointer(TPoint Where, TShiftState Held = TShiftState());
+// under it has a mouse move, and whoever listens to every motion hears of
+// it.
+void MovePointer(TPoint Where);
 
 // Puts the pointer at Where on the screen at once, and has the window system
-// tell of the move, as MovePointer does, once what is posted is handled.
+// tell of the move, as MovePointer does but with Held held, once what is
+// posted is handled.
 void MovePointerLater(TPoint Where, TShiftState Held = TShiftState());
 
 // Has Call run when what is posted is handled, after what is posted already.

@@ -66,10 +66,10 @@ std::optional<TPointerReading> ReadCursorPos(TMouseNative&) {
   return TPointerReading{Pointer, ButtonHeld};
 }
 
-void Headless::MovePointer(TPoint Where, TShiftState Held) {
+void Headless::MovePointer(TPoint Where) {
   if (Where == Pointer) return;
   Pointer = Where;
-  TellOfMove(Where, Held);
+  TellOfMove(Where, TShiftState());
 }
 
 void Headless::MovePointerLater(TPoint Where, TShiftState Held) {
